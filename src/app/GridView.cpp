@@ -1,0 +1,69 @@
+#include "GridView.h"
+
+#include "GridData.h"
+#include "GridModel.h"
+
+#include <QHeaderView>
+
+GridView::GridView(QWidget* parent)
+    : QTableView(parent)
+{
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setWordWrap(false);
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 8);
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    horizontalHeader()->setHighlightSections(false);
+    verticalHeader()->setHighlightSections(false);
+    connect(this, &QAbstractItemView::clicked, this, &GridView::cellClicked);
+}
+
+void GridView::setGrid(GridData& grid)
+{
+    delete model_;
+    model_ = new GridModel(grid, this);
+    setModel(model_);
+    connect(model_, &QAbstractItemModel::modelReset, this, &GridView::applyFixedParts);
+    connect(model_, &GridModel::columnsChanged, this, &GridView::applyColumns);
+    applyFixedParts();
+}
+
+void GridView::applyFixedParts()
+{
+    GridData& grid = model_->grid();
+    for (int r = 0; r < grid.fixedRows() && r < model_->rowCount(); ++r)
+        setRowHidden(r, true);
+    for (int c = 0; c < grid.fixedCols(); ++c)
+        setColumnHidden(c, true);
+    horizontalHeader()->setVisible(grid.fixedRows() > 0);
+    verticalHeader()->setVisible(grid.fixedCols() > 0);
+    applyColumns();
+}
+
+void GridView::applyColumns()
+{
+    GridData& grid = model_->grid();
+    for (int c = 0; c < grid.cols(); ++c) {
+        const int twips = grid.colWidth(c);
+        if (twips < 0)
+            continue;
+        if (c < grid.fixedCols())
+            verticalHeader()->setFixedWidth(twipsToPixels(twips));
+        else
+            horizontalHeader()->resizeSection(c, twipsToPixels(twips));
+    }
+}
+
+void GridView::cellClicked(const QModelIndex& index)
+{
+    GridData& grid = model_->grid();
+    grid.setRow(index.row());
+    grid.setCol(index.column());
+    Q_EMIT rowClicked(index.row());
+}
+
+int GridView::twipsToPixels(int twips) const
+{
+    return qRound(twips * logicalDpiX() / 1440.0);
+}

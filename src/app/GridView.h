@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QTableView>
+
+class GridData;
+class GridModel;
+
+// A table view of a GridData. The fixed header row and fixed column are
+// shown as the view's headers, so they stay on screen while the body
+// scrolls; column widths come from the grid, in twips.
+class GridView : public QTableView {
+    Q_OBJECT
+
+public:
+    explicit GridView(QWidget* parent = nullptr);
+
+    void setGrid(GridData& grid);
+    GridModel* gridModel() const { return model_; }
+
+Q_SIGNALS:
+    // A row was clicked; it is now the grid's current row.
+    void rowClicked(int row);
+
+private:
+    void applyFixedParts();
+    void applyColumns();
+    void cellClicked(const QModelIndex& index);
+    int twipsToPixels(int twips) const;
+
+    GridModel* model_ = nullptr;
+};

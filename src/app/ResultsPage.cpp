@@ -1,0 +1,140 @@
+#include "ResultsPage.h"
+
+#include "GridView.h"
+#include "ResultSet.h"
+
+#include <QComboBox>
+#include <QFontDatabase>
+#include <QGridLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+QString indexed(QStringView name, int index)
+{
+    return name % u'_' % QString::number(index);
+}
+
+// A fixed-pitch CJK face keeps the padded figures of the totals in columns.
+QFont totalsFont(const QFont& base)
+{
+    QFont font(QStringLiteral("WenQuanYi Micro Hei Mono"));
+    font.setStyleHint(QFont::TypeWriter);
+    font.setPointSizeF(base.pointSizeF() * 1.15);
+    return font;
+}
+
+} // namespace
+
+ResultsPage::ResultsPage(ResultSet& results, QWidget* parent)
+    : QWidget(parent)
+    , results_(results)
+{
+    setObjectName(QStringLiteral("picBox2"));
+
+    SSTab1_ = new QTabWidget(this);
+    SSTab1_->setObjectName(QStringLiteral("SSTab1"));
+    QFont gridFont = font();
+    gridFont.setPointSizeF(gridFont.pointSizeF() * 1.15);
+    for (int i = 0; i < PlayCount; ++i) {
+        auto* view = new GridView(SSTab1_);
+        view->setObjectName(indexed(u"mfgData", i));
+        view->setFont(gridFont);
+        view->setGrid(results_.grid(i));
+        SSTab1_->addTab(view, PlayTypes[i].name.toString());
+        mfgData_[i] = view;
+    }
+
+    txtCombineMessage_ = new QPlainTextEdit(this);
+    txtCombineMessage_->setObjectName(QStringLiteral("txtCombineMessage"));
+    txtCombineMessage_->setReadOnly(true);
+    txtCombineMessage_->setFont(totalsFont(font()));
+    txtCombineMessage_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    connect(&results_, &ResultSet::totalsTextChanged, txtCombineMessage_, &QPlainTextEdit::setPlainText);
+    txtCombineMessage_->setPlainText(results_.totalsText());
+
+    picCheck_ = createCheckPanel();
+    picCheck_->hide();
+
+    // The check panel lies over the totals text in one place.
+    auto* bottom = new QGridLayout;
+    bottom->addWidget(txtCombineMessage_, 0, 0);
+    bottom->addWidget(picCheck_, 0, 0);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(8, 8, 8, 8);
+    layout->setSpacing(8);
+    layout->addWidget(SSTab1_, 1);
+    auto* bottomBox = new QWidget(this);
+    bottomBox->setLayout(bottom);
+    bottom->setContentsMargins(0, 0, 0, 0);
+    bottomBox->setFixedHeight(190);
+    layout->addWidget(bottomBox);
+}
+
+QWidget* ResultsPage::createCheckPanel()
+{
+    auto* panel = new QWidget(this);
+    panel->setObjectName(QStringLiteral("picCheck"));
+    panel->setAutoFillBackground(true);
+
+    auto* layout = new QGridLayout(panel);
+    layout->setContentsMargins(12, 8, 12, 8);
+    layout->setHorizontalSpacing(12);
+    for (int k = 0; k < 4; ++k) {
+        auto* title = new QLabel(DigitColumnHeaders[k].toString(), panel);
+        title->setObjectName(indexed(u"lblTitle2", k));
+        title->setAlignment(Qt::AlignCenter);
+        auto* digits = new QComboBox(panel);
+        digits->setObjectName(indexed(u"cboCheck", k));
+        digits->setMinimumWidth(70);
+        layout->addWidget(title, 0, k);
+        layout->addWidget(digits, 1, k);
+        cboCheck_[k] = digits;
+    }
+    cmdCheck2_ = new QPushButton(QStringLiteral("對獎"), panel);
+    cmdCheck2_->setObjectName(QStringLiteral("cmdCheck2"));
+    cmdCheck2_->setMinimumSize(100, 36);
+    layout->addWidget(cmdCheck2_, 1, 4);
+
+    lstCheck_ = new QListWidget(panel);
+    lstCheck_->setObjectName(QStringLiteral("lstCheck"));
+    lstCheck_->setFont(totalsFont(font()));
+    layout->addWidget(lstCheck_, 0, 5, 3, 1);
+    layout->setColumnStretch(5, 1);
+    layout->setRowStretch(2, 1);
+    return panel;
+}
+
+int ResultsPage::columnWidthTwips() const
+{
+    const int pixels = 8 * fontMetrics().horizontalAdvance(u'W');
+    return qRound(pixels * 1440.0 / logicalDpiX());
+}
+
+void ResultsPage::fillCheckLists()
+{
+    for (QComboBox* list : cboCheck_) {
+        list->clear();
+        for (int d = 0; d <= 9; ++d)
+            list->addItem(QString::number(d));
+        list->setCurrentIndex(0);
+    }
+}
+
+void ResultsPage::showPlays(const std::array<bool, PlayCount>& ticked)
+{
+    for (int i = 0; i < PlayCount; ++i)
+        SSTab1_->setTabEnabled(i, ticked[i]);
+    for (int i = 0; i < PlayCount; ++i) {
+        if (ticked[i]) {
+            SSTab1_->setCurrentIndex(i);
+            break;
+        }
+    }
+}

@@ -1,0 +1,236 @@
+#include "frmTavrin.h"
+
+#include "Messages.h"
+#include "ResultsPage.h"
+#include "SelectionPanel.h"
+#include "StandardCombination.h"
+#include "frmMessage2.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr QSize PanelSize(1240, 740);
+constexpr int MenuWidth = 190;
+
+} // namespace
+
+frmTavrin::frmTavrin(Messages& messages, QWidget* parent)
+    : QWidget(parent)
+    , messages_(messages)
+{
+    setObjectName(QStringLiteral("frmTavrin"));
+    setWindowTitle(QStringLiteral("Tavrin － 4星彩．3星彩 包牌組合．對獎．投注單列印"));
+
+    picMain_ = new QWidget(this);
+    picMain_->setObjectName(QStringLiteral("picMain"));
+    picMain_->setFixedSize(PanelSize);
+
+    Label4_ = new QLabel(QStringLiteral("Tavrin"), picMain_);
+    Label4_->setObjectName(QStringLiteral("Label4"));
+    QFont titleFont = Label4_->font();
+    titleFont.setPointSizeF(titleFont.pointSizeF() * 2.6);
+    titleFont.setBold(true);
+    Label4_->setFont(titleFont);
+    Label4_->setAlignment(Qt::AlignCenter);
+
+    picMenu1_ = createMenu1();
+    picMenu2_ = createMenu2();
+    picMenu3_ = createMenu3();
+    picBox1_ = new SelectionPanel(picMain_);
+    picBox2_ = new ResultsPage(results_, picMain_);
+
+    // The button groups share one place, and so do the two pages.
+    auto* layout = new QGridLayout(picMain_);
+    layout->setContentsMargins(10, 6, 10, 10);
+    layout->setHorizontalSpacing(14);
+    layout->addWidget(Label4_, 0, 0, 1, 2);
+    for (QWidget* menu : {picMenu1_, picMenu2_, picMenu3_})
+        layout->addWidget(menu, 1, 0, Qt::AlignTop);
+    layout->addWidget(picBox1_, 1, 1);
+    layout->addWidget(picBox2_, 1, 1);
+    layout->setColumnMinimumWidth(0, MenuWidth);
+    layout->setColumnStretch(1, 1);
+    layout->setRowStretch(1, 1);
+
+    picMenu2_->hide();
+    picMenu3_->hide();
+    picBox2_->hide();
+
+    BuildSelectionPanel();
+    resize(1280, 800);
+}
+
+frmTavrin::~frmTavrin()
+{
+    // The grid views show the result set: they go before it does.
+    delete picMain_;
+}
+
+QWidget* frmTavrin::createMenu(const QString& name)
+{
+    auto* menu = new QWidget(picMain_);
+    menu->setObjectName(name);
+    menu->setFixedWidth(MenuWidth);
+    auto* column = new QVBoxLayout(menu);
+    column->setContentsMargins(0, 8, 0, 0);
+    column->setSpacing(10);
+    return menu;
+}
+
+QPushButton* frmTavrin::addButton(QWidget* menu, const QString& name, const QString& caption, bool shown)
+{
+    auto* button = new QPushButton(caption, menu);
+    button->setObjectName(name);
+    button->setMinimumHeight(46);
+    QFont big = button->font();
+    big.setPointSizeF(big.pointSizeF() * 1.15);
+    button->setFont(big);
+    menu->layout()->addWidget(button);
+    if (!shown)
+        button->hide();
+    return button;
+}
+
+QWidget* frmTavrin::createMenu1()
+{
+    QWidget* menu = createMenu(QStringLiteral("picMenu1"));
+    connect(addButton(menu, QStringLiteral("cmdCombine"), QStringLiteral("組合")), &QPushButton::clicked, this,
+            &frmTavrin::cmdCombine_Click);
+    addButton(menu, QStringLiteral("Command1"), QStringLiteral("重覆選號碼組合"));
+    connect(addButton(menu, QStringLiteral("cmdClear"), QStringLiteral("清除")), &QPushButton::clicked, this,
+            [this] { picBox1_->clearSelection(); });
+    connect(addButton(menu, QStringLiteral("Command2"), QStringLiteral(" 多柱碰")), &QPushButton::clicked, this,
+            [this] { picBox1_->toggleExtraColumns(); });
+    addButton(menu, QStringLiteral("cmdCustom"), QStringLiteral("客戶資料維護"), false);
+    addButton(menu, QStringLiteral("cmdInput"), QStringLiteral("輸入開獎號碼"), false);
+    addButton(menu, QStringLiteral("cmdSetPrinter"), QStringLiteral("投注單列印調整"));
+    addButton(menu, QStringLiteral("cmdPrintNote"), QStringLiteral(" 4星彩包牌便條紙列印"), false);
+    connect(addButton(menu, QStringLiteral("cmdExit"), QStringLiteral("結束")), &QPushButton::clicked, this,
+            &QWidget::close);
+    return menu;
+}
+
+QWidget* frmTavrin::createMenu2()
+{
+    QWidget* menu = createMenu(QStringLiteral("picMenu2"));
+    addButton(menu, QStringLiteral("cmdPrint"), QStringLiteral("列  印"));
+    cmdCheck_ = addButton(menu, QStringLiteral("cmdCheck"), QStringLiteral("即時對獎"));
+    connect(cmdCheck_, &QPushButton::clicked, this, &frmTavrin::cmdCheck_Click);
+    connect(addButton(menu, QStringLiteral("cmdDelete"), QStringLiteral("刪除法")), &QPushButton::clicked, this,
+            [this] {
+                picMenu2_->hide();
+                picMenu3_->show();
+            });
+    addButton(menu, QStringLiteral("cmdSave"), QStringLiteral("存  檔"), false);
+    connect(addButton(menu, QStringLiteral("cmdBack"), QStringLiteral("返回選號")), &QPushButton::clicked, this,
+            &frmTavrin::cmdBack_Click);
+    return menu;
+}
+
+QWidget* frmTavrin::createMenu3()
+{
+    QWidget* menu = createMenu(QStringLiteral("picMenu3"));
+    addButton(menu, QStringLiteral("cmdDel1"), QStringLiteral("純奇數"));
+    addButton(menu, QStringLiteral("cmdDel2"), QStringLiteral("純偶數"));
+    addButton(menu, QStringLiteral("cmdDel3"), QStringLiteral("四柱同號"));
+    addButton(menu, QStringLiteral("cmdDel4"), QStringLiteral("三柱同號"));
+    addButton(menu, QStringLiteral("cmdDel5"), QStringLiteral("二柱同號"));
+    addButton(menu, QStringLiteral("cmdDel6"), QStringLiteral("同號刪除"));
+    connect(addButton(menu, QStringLiteral("cmdBack2"), QStringLiteral("返回上層")), &QPushButton::clicked, this,
+            [this] {
+                picMenu3_->hide();
+                picMenu2_->show();
+            });
+    auto* note = new QLabel(QStringLiteral("注意 ! 刪除法只會對正彩及三彩做刪除"), menu);
+    note->setObjectName(QStringLiteral("Label1"));
+    note->setWordWrap(true);
+    note->setStyleSheet(QStringLiteral("color: #b00000;"));
+    menu->layout()->addWidget(note);
+    return menu;
+}
+
+void frmTavrin::BuildSelectionPanel()
+{
+    picBox1_->createDigitBoxes();
+    picBox1_->fillStakeLists();
+    results_.LayoutResultGrids(picBox2_->columnWidthTwips());
+    picBox2_->fillCheckLists();
+}
+
+void frmTavrin::showPage(bool results)
+{
+    picBox1_->setVisible(!results);
+    picMenu1_->setVisible(!results);
+    picBox2_->setVisible(results);
+    picMenu2_->setVisible(results);
+}
+
+void frmTavrin::cmdCombine_Click()
+{
+    const std::int16_t code = ValidateSelection(picBox1_->selection());
+    if (code != SelectionUsable) {
+        messages_.ShowMessage(ValidationMessage(code));
+        return;
+    }
+    CombineStandard();
+}
+
+void frmTavrin::CombineStandard()
+{
+    const Selection selection = picBox1_->selection();
+    showPage(true);
+    frmMessage2 wait(this);
+    wait.showPainted();
+    RunStandardCombination(selection, results_, picBox2_->columnWidthTwips());
+    picBox2_->showPlays(selection.plays);
+}
+
+void frmTavrin::cmdBack_Click()
+{
+    showPage(false);
+    picBox2_->checkPanel()->hide();
+    cmdCheck_->setText(QStringLiteral("即時對獎"));
+}
+
+void frmTavrin::cmdCheck_Click()
+{
+    QWidget* panel = picBox2_->checkPanel();
+    if (!panel->isHidden()) {
+        panel->hide();
+        cmdCheck_->setText(QStringLiteral("即時對獎"));
+    } else {
+        panel->show();
+        cmdCheck_->setText(QStringLiteral("投注資料"));
+    }
+}
+
+void frmTavrin::centrePanel()
+{
+    picMain_->move((width() - picMain_->width()) / 2, (height() - picMain_->height()) / 2);
+}
+
+void frmTavrin::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    centrePanel();
+}
+
+void frmTavrin::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    centrePanel();
+}
+
+void frmTavrin::closeEvent(QCloseEvent* event)
+{
+    // Closing the main window ends the program, with every other window.
+    event->accept();
+    QApplication::closeAllWindows();
+    QCoreApplication::quit();
+}

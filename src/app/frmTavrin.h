@@ -1,0 +1,60 @@
+#pragma once
+
+#include "ResultSet.h"
+
+#include <QWidget>
+
+class Messages;
+class QLabel;
+class QPushButton;
+class QVBoxLayout;
+class ResultsPage;
+class SelectionPanel;
+
+// The main window: the selection panel and the results page on one
+// centred panel picMain, with three button groups that switch between them.
+class frmTavrin : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit frmTavrin(Messages& messages, QWidget* parent = nullptr);
+    ~frmTavrin() override;
+
+    ResultSet& results() { return results_; }
+    SelectionPanel* selectionPanel() const { return picBox1_; }
+    ResultsPage* resultsPage() const { return picBox2_; }
+
+    // Start-up: digit boxes, stake lists, grid layout and draw-digit lists.
+    void BuildSelectionPanel();
+    // The "組合" run: page switch, wait notice, bets, tabs and totals.
+    void CombineStandard();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    QWidget* createMenu1();
+    QWidget* createMenu2();
+    QWidget* createMenu3();
+    QWidget* createMenu(const QString& name);
+    QPushButton* addButton(QWidget* menu, const QString& name, const QString& caption, bool shown = true);
+    void centrePanel();
+
+    void cmdCombine_Click();
+    void cmdBack_Click();
+    void cmdCheck_Click();
+    void showPage(bool results);
+
+    Messages& messages_;
+    ResultSet results_;
+    QWidget* picMain_;
+    QLabel* Label4_;
+    QWidget* picMenu1_;
+    QWidget* picMenu2_;
+    QWidget* picMenu3_;
+    SelectionPanel* picBox1_;
+    ResultsPage* picBox2_;
+    QPushButton* cmdCheck_ = nullptr;
+};

@@ -1,0 +1,18 @@
+#include "Messages.h"
+#include "frmTavrin.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Tavrin"));
+    QFont font(QStringLiteral("WenQuanYi Micro Hei"));
+    font.setPointSize(11);
+    QApplication::setFont(font);
+
+    DialogMessages messages;
+    frmTavrin window(messages);
+    window.show();
+    return app.exec();
+}

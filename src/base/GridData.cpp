@@ -1,0 +1,201 @@
+#include "GridData.h"
+
+#include "GridListener.h"
+
+#include <QStringList>
+
+#include <algorithm>
+
+GridData::GridData(int rows, int cols, int fixedRows, int fixedCols)
+    : cols_(std::max(cols, 1))
+    , fixedRows_(std::clamp(fixedRows, 0, std::max(rows, 0)))
+    , fixedCols_(std::clamp(fixedCols, 0, cols_))
+    , colWidths_(static_cast<std::size_t>(cols_), -1)
+    , colAlignments_(static_cast<std::size_t>(cols_), Qt::Alignment{})
+{
+    rows_.resize(static_cast<std::size_t>(std::max(rows, 0)), Row(static_cast<std::size_t>(cols_)));
+}
+
+bool GridData::contains(int row, int col) const
+{
+    return row >= 0 && row < rows() && col >= 0 && col < cols_;
+}
+
+GridData::Cell* GridData::cellAt(int row, int col)
+{
+    return contains(row, col) ? &rows_[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)]
+                              : nullptr;
+}
+
+void GridData::cellChanged(int row, int col)
+{
+    if (notifying())
+        listener_->gridCellsChanged(row, row, col, col);
+    else
+        changedWhileOff_ = true;
+}
+
+void GridData::setRows(int count)
+{
+    count = std::max(count, fixedRows_);
+    const int old = rows();
+    if (count == old)
+        return;
+    if (count < old) {
+        if (notifying())
+            listener_->gridAboutToRemoveRows(count, old - 1);
+        rows_.resize(static_cast<std::size_t>(count));
+        row_ = std::min(row_, std::max(count - 1, 0));
+        if (notifying())
+            listener_->gridRowsRemoved();
+    } else {
+        if (notifying())
+            listener_->gridAboutToInsertRows(old, count - 1);
+        rows_.resize(static_cast<std::size_t>(count), Row(static_cast<std::size_t>(cols_)));
+        if (notifying())
+            listener_->gridRowsInserted();
+    }
+    if (!notifying())
+        changedWhileOff_ = true;
+}
+
+void GridData::setRow(int row)
+{
+    row_ = std::clamp(row, 0, std::max(rows() - 1, 0));
+}
+
+void GridData::setCol(int col)
+{
+    col_ = std::clamp(col, 0, cols_ - 1);
+}
+
+const QString& GridData::textAt(int row, int col) const
+{
+    static const QString empty;
+    return contains(row, col) ? rows_[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)].text
+                              : empty;
+}
+
+void GridData::setTextAt(int row, int col, const QString& text)
+{
+    if (Cell* cell = cellAt(row, col)) {
+        cell->text = text;
+        cellChanged(row, col);
+    }
+}
+
+CellColor GridData::cellBackColorAt(int row, int col) const
+{
+    return contains(row, col) ? rows_[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)].color
+                              : NoColor;
+}
+
+void GridData::setCellBackColorAt(int row, int col, CellColor color)
+{
+    if (Cell* cell = cellAt(row, col)) {
+        cell->color = color;
+        cellChanged(row, col);
+    }
+}
+
+Qt::Alignment GridData::alignmentAt(int row, int col) const
+{
+    if (!contains(row, col))
+        return {};
+    const Qt::Alignment own = rows_[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)].alignment;
+    return own ? own : colAlignments_[static_cast<std::size_t>(col)];
+}
+
+void GridData::setCellAlignmentAt(int row, int col, Qt::Alignment alignment)
+{
+    if (Cell* cell = cellAt(row, col)) {
+        cell->alignment = alignment;
+        cellChanged(row, col);
+    }
+}
+
+int GridData::colWidth(int col) const
+{
+    return col >= 0 && col < cols_ ? colWidths_[static_cast<std::size_t>(col)] : -1;
+}
+
+void GridData::setColWidth(int col, int twips)
+{
+    if (col < 0 || col >= cols_)
+        return;
+    colWidths_[static_cast<std::size_t>(col)] = twips;
+    if (notifying())
+        listener_->gridColumnsChanged();
+    else
+        changedWhileOff_ = true;
+}
+
+Qt::Alignment GridData::colAlignment(int col) const
+{
+    return col >= 0 && col < cols_ ? colAlignments_[static_cast<std::size_t>(col)] : Qt::Alignment{};
+}
+
+void GridData::setColAlignment(int col, Qt::Alignment alignment)
+{
+    if (col < 0 || col >= cols_)
+        return;
+    colAlignments_[static_cast<std::size_t>(col)] = alignment;
+    if (notifying())
+        listener_->gridColumnsChanged();
+    else
+        changedWhileOff_ = true;
+}
+
+void GridData::addItem(const QString& text)
+{
+    const int at = rows();
+    if (notifying())
+        listener_->gridAboutToInsertRows(at, at);
+    Row& row = rows_.emplace_back(static_cast<std::size_t>(cols_));
+    if (!text.isEmpty()) {
+        const QStringList pieces = text.split(u'\t');
+        const auto count = std::min<qsizetype>(pieces.size(), cols_);
+        for (qsizetype c = 0; c < count; ++c)
+            row[static_cast<std::size_t>(c)].text = pieces[c];
+    }
+    if (notifying())
+        listener_->gridRowsInserted();
+    else
+        changedWhileOff_ = true;
+}
+
+void GridData::removeItem(int row)
+{
+    if (row < fixedRows_ || row >= rows())
+        return;
+    if (notifying())
+        listener_->gridAboutToRemoveRows(row, row);
+    rows_.erase(rows_.begin() + row);
+    row_ = std::min(row_, std::max(rows() - 1, 0));
+    if (notifying())
+        listener_->gridRowsRemoved();
+    else
+        changedWhileOff_ = true;
+}
+
+void GridData::clear()
+{
+    for (Row& row : rows_)
+        std::fill(row.begin(), row.end(), Cell{});
+    if (notifying() && rows() > 0)
+        listener_->gridCellsChanged(0, rows() - 1, 0, cols_ - 1);
+    else if (!notifying())
+        changedWhileOff_ = true;
+}
+
+void GridData::setRedraw(bool on)
+{
+    if (on == redraw_)
+        return;
+    redraw_ = on;
+    if (on && changedWhileOff_) {
+        changedWhileOff_ = false;
+        if (listener_)
+            listener_->gridRefreshed();
+    }
+}

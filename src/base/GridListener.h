@@ -1,0 +1,19 @@
+#pragma once
+
+// Receives the changes of a GridData while its repainting is on. The
+// "about to" calls come before the data changes, the others after it.
+class GridListener {
+public:
+    virtual ~GridListener() = default;
+
+    virtual void gridAboutToInsertRows(int first, int last) = 0;
+    virtual void gridRowsInserted() = 0;
+    virtual void gridAboutToRemoveRows(int first, int last) = 0;
+    virtual void gridRowsRemoved() = 0;
+    // Text, colour or alignment of the cells in a block of rows and columns.
+    virtual void gridCellsChanged(int firstRow, int lastRow, int firstCol, int lastCol) = 0;
+    // Width or alignment of columns.
+    virtual void gridColumnsChanged() = 0;
+    // Repainting was switched on after changes made while it was off.
+    virtual void gridRefreshed() = 0;
+};

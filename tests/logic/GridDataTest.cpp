@@ -1,0 +1,158 @@
+#include "GridData.h"
+#include "GridListener.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// Records every notification as a short line.
+class RecordingListener : public GridListener {
+public:
+    std::vector<std::string> events;
+
+    void gridAboutToInsertRows(int first, int last) override { add("insert", first, last); }
+    void gridRowsInserted() override { events.emplace_back("inserted"); }
+    void gridAboutToRemoveRows(int first, int last) override { add("remove", first, last); }
+    void gridRowsRemoved() override { events.emplace_back("removed"); }
+    void gridCellsChanged(int firstRow, int lastRow, int, int) override { add("cells", firstRow, lastRow); }
+    void gridColumnsChanged() override { events.emplace_back("columns"); }
+    void gridRefreshed() override { events.emplace_back("refresh"); }
+
+private:
+    void add(const char* what, int a, int b) { events.push_back(std::string(what) + ' ' + std::to_string(a) + '-' + std::to_string(b)); }
+};
+
+// A grid of three columns whose data rows hold their serial number in column 0.
+void addNumberedRows(GridData& grid, int dataRows)
+{
+    for (int r = 1; r <= dataRows; ++r) {
+        grid.setTextAt(grid.rows() - 1, 0, QString::number(r));
+        grid.addItem();
+    }
+}
+
+TEST(GridData, RemovingARowMovesTheRowsBelowUp)
+{
+    GridData grid(2, 3);
+    addNumberedRows(grid, 5);
+    ASSERT_EQ(grid.rows(), 7);
+    grid.removeItem(2);
+    EXPECT_EQ(grid.rows(), 6);
+    EXPECT_EQ(grid.textAt(2, 0), QStringLiteral("3"));
+    EXPECT_EQ(grid.textAt(4, 0), QStringLiteral("5"));
+    EXPECT_EQ(grid.textAt(5, 0), QString());
+}
+
+TEST(GridData, RowCountTwoLeavesTheHeaderAndOneEmptyRow)
+{
+    GridData grid(2, 3);
+    addNumberedRows(grid, 500);
+    grid.setTextAt(0, 1, QStringLiteral("head"));
+    grid.setRows(2);
+    EXPECT_EQ(grid.rows(), 2);
+    EXPECT_EQ(grid.textAt(0, 1), QStringLiteral("head"));
+    EXPECT_EQ(grid.textAt(1, 0), QStringLiteral("1"));
+    grid.setRows(0);
+    EXPECT_EQ(grid.rows(), 1) << "the fixed row stays";
+}
+
+TEST(GridData, ClearEmptiesCellsAndColoursButKeepsRowsAndColumnFormats)
+{
+    GridData grid(2, 3);
+    addNumberedRows(grid, 3);
+    grid.setColWidth(1, 900);
+    grid.setColAlignment(1, Qt::AlignCenter);
+    grid.setRow(2);
+    grid.setCol(1);
+    grid.setCellBackColor(Yellow);
+    grid.setCellAlignment(Qt::AlignLeft);
+    grid.clear();
+    EXPECT_EQ(grid.rows(), 5);
+    EXPECT_EQ(grid.textAt(1, 0), QString());
+    EXPECT_EQ(grid.cellBackColorAt(2, 1), NoColor);
+    EXPECT_EQ(grid.alignmentAt(2, 1), Qt::AlignCenter);
+    EXPECT_EQ(grid.colWidth(1), 900);
+}
+
+TEST(GridData, CurrentCellSelectsWhatTextAndColourApplyTo)
+{
+    GridData grid(2, 3);
+    addNumberedRows(grid, 2);
+    grid.setRow(2);
+    grid.setCol(2);
+    grid.setText(QStringLiteral("7"));
+    grid.setCellBackColor(Yellow);
+    EXPECT_EQ(grid.textAt(2, 2), QStringLiteral("7"));
+    EXPECT_EQ(grid.text(), QStringLiteral("7"));
+    EXPECT_EQ(grid.cellBackColorAt(2, 2), Yellow);
+    EXPECT_EQ(grid.cellBackColorAt(2, 1), NoColor) << "only the current cell is coloured";
+    grid.setCellAlignment(Qt::AlignRight);
+    EXPECT_EQ(grid.alignmentAt(2, 2), Qt::AlignRight);
+    EXPECT_EQ(grid.alignmentAt(1, 2), Qt::Alignment{});
+}
+
+TEST(GridData, AddItemSplitsItsTextAtTabs)
+{
+    GridData grid(1, 3, 1, 0);
+    grid.addItem(QStringLiteral("a\tb\tc\td"));
+    grid.addItem();
+    EXPECT_EQ(grid.textAt(1, 0), QStringLiteral("a"));
+    EXPECT_EQ(grid.textAt(1, 2), QStringLiteral("c"));
+    EXPECT_EQ(grid.textAt(2, 0), QString());
+    EXPECT_EQ(grid.rows(), 3);
+}
+
+TEST(GridData, OutOfRangeAccessIsHarmless)
+{
+    GridData grid(2, 3);
+    addNumberedRows(grid, 1);
+    grid.setTextAt(9, 0, QStringLiteral("x"));
+    grid.setTextAt(0, -1, QStringLiteral("x"));
+    grid.removeItem(0);
+    grid.removeItem(42);
+    EXPECT_EQ(grid.textAt(9, 9), QString());
+    EXPECT_EQ(grid.cellBackColorAt(-1, 0), NoColor);
+    EXPECT_EQ(grid.rows(), 3);
+    grid.setRow(99);
+    EXPECT_EQ(grid.row(), 2);
+}
+
+TEST(GridData, ListenerHearsEachChangeWhileRepaintingIsOn)
+{
+    GridData grid(2, 3);
+    RecordingListener listener;
+    grid.setListener(&listener);
+    grid.setTextAt(1, 1, QStringLiteral("5"));
+    grid.addItem();
+    grid.removeItem(1);
+    grid.setRows(4);
+    grid.setColWidth(0, 100);
+    EXPECT_EQ(listener.events, (std::vector<std::string>{"cells 1-1", "insert 2-2", "inserted", "remove 1-1",
+                                                         "removed", "insert 2-3", "inserted", "columns"}));
+}
+
+TEST(GridData, RepaintingOffSilencesTheListenerAndOnRefreshesOnce)
+{
+    GridData grid(2, 3);
+    RecordingListener listener;
+    grid.setListener(&listener);
+    grid.setRedraw(false);
+    for (int r = 0; r < 1000; ++r) {
+        grid.setTextAt(grid.rows() - 1, 0, QString::number(r));
+        grid.addItem();
+    }
+    grid.removeItem(5);
+    EXPECT_TRUE(listener.events.empty());
+    grid.setRedraw(true);
+    EXPECT_EQ(listener.events, std::vector<std::string>{"refresh"});
+
+    listener.events.clear();
+    grid.setRedraw(false);
+    grid.setRedraw(true);
+    EXPECT_TRUE(listener.events.empty()) << "nothing changed, nothing to refresh";
+}
+
+} // namespace
