@@ -36,6 +36,7 @@ SelectionPanel::SelectionPanel(QWidget* parent)
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(8, 8, 8, 8);
     layout->setSpacing(28);
+    layout->addStretch(1);
     layout->addWidget(createPlayFrames(), 0, Qt::AlignTop);
     layout->addWidget(createColumns(), 0, Qt::AlignTop);
     layout->addStretch(1);

@@ -1,3 +1,4 @@
+#include "QtPrinters.h"
 #include "RecordingMessages.h"
 #include "frmTavrin.h"
 

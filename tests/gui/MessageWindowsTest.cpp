@@ -1,3 +1,4 @@
+#include "QtPrinters.h"
 #include "Messages.h"
 #include "frmMessage.h"
 #include "frmMessage2.h"

@@ -1,3 +1,5 @@
+#include "QuietOffscreen.h"
+
 #include <QApplication>
 #include <QFont>
 
@@ -7,6 +9,7 @@ int main(int argc, char* argv[])
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    quietOffscreenWarnings();
     QApplication app(argc, argv);
     QFont font(QStringLiteral("WenQuanYi Micro Hei"));
     font.setPointSize(11);

@@ -1,3 +1,4 @@
+#include "QtPrinters.h"
 #include "GridData.h"
 #include "GridListener.h"
 

@@ -1,14 +1,21 @@
+#include "QtPrinters.h"
 #include "NumberText.h"
 
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <ostream>
 
 namespace {
 
 struct NumberCase {
     const char16_t* text;
     double expected;
+
+    friend void PrintTo(const NumberCase& c, std::ostream* os)
+    {
+        *os << '"' << QString::fromUtf16(c.text).toStdString() << "\" -> " << c.expected;
+    }
 };
 
 class NumberFromTextTest : public testing::TestWithParam<NumberCase> {};

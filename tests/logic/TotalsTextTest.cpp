@@ -1,3 +1,4 @@
+#include "QtPrinters.h"
 #include "TotalsText.h"
 
 #include <gtest/gtest.h>

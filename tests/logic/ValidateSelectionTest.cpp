@@ -2,12 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace {
 
 struct ValidationCase {
     const char* name;
     Selection selection;
     std::int16_t code;
+
+    friend void PrintTo(const ValidationCase& c, std::ostream* os) { *os << c.name << " -> " << c.code; }
 };
 
 class ValidateSelectionTest : public testing::TestWithParam<ValidationCase> {};

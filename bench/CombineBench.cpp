@@ -1,0 +1,97 @@
+#include "Messages.h"
+#include "ResultSet.h"
+#include "StandardCombination.h"
+#include "frmTavrin.h"
+
+#include <QApplication>
+#include <QPushButton>
+
+#include <benchmark/benchmark.h>
+
+#include <malloc.h>
+
+namespace {
+
+constexpr int ColumnWidthTwips = 1500;
+
+Selection everythingTicked()
+{
+    Selection all;
+    for (int n = 1; n <= SelectionColumns; ++n)
+        for (int d = 0; d <= 9; ++d)
+            all.tick(n, d);
+    all.plays.fill(true);
+    return all;
+}
+
+std::size_t heapInUse()
+{
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
+}
+
+// Every digit in all ten columns and all five play types: 10,000 + 10,000 +
+// 1,000 + 1,000 + 1,000 bets, each run replacing the one before as in the
+// program.
+void StandardCombinationWorstCase(benchmark::State& state)
+{
+    const Selection all = everythingTicked();
+    ResultSet results;
+    for (auto _ : state) {
+        RunStandardCombination(all, results, ColumnWidthTwips);
+        benchmark::DoNotOptimize(results.totalsText().size());
+    }
+
+    // Heap held by one filled result set.
+    const std::size_t before = heapInUse();
+    {
+        auto filled = std::make_unique<ResultSet>();
+        RunStandardCombination(all, *filled, ColumnWidthTwips);
+        state.counters["result_set_MB"] = static_cast<double>(heapInUse() - before) / (1024.0 * 1024.0);
+        state.counters["bets"] = filled->betCount(0) + filled->betCount(1) + filled->betCount(2)
+                                 + filled->betCount(3) + filled->betCount(4);
+    }
+}
+BENCHMARK(StandardCombinationWorstCase)->Unit(benchmark::kMillisecond);
+
+class NoMessages final : public Messages {
+public:
+    void ShowMessage(const QString&) override {}
+};
+
+// The same run as the user starts it: the "組合" button of the main window,
+// with the wait notice, the page switch and five grid views refreshed.
+void WindowCombineWorstCase(benchmark::State& state)
+{
+    NoMessages messages;
+    frmTavrin window(messages);
+    window.show();
+    QApplication::processEvents();
+    for (int index = 0; index < 4; ++index)
+        window.findChild<QPushButton*>(QStringLiteral("chkAll_Y1_") + QString::number(index))->click();
+    window.findChild<QPushButton*>(QStringLiteral("Command2"))->click();
+    for (int n = 5; n <= SelectionColumns; ++n)
+        for (int d = 0; d <= 9; ++d)
+            window.findChild<QWidget*>(QStringLiteral("chkNum") + QString::number(n) + u'_' + QString::number(d))
+                ->setProperty("checked", true);
+    for (int i = 0; i < PlayCount; ++i)
+        window.findChild<QWidget*>(QStringLiteral("chkPlay_") + QString::number(i))->setProperty("checked", true);
+
+    auto* combine = window.findChild<QPushButton*>(QStringLiteral("cmdCombine"));
+    auto* back = window.findChild<QPushButton*>(QStringLiteral("cmdBack"));
+    for (auto _ : state) {
+        combine->click();
+        QApplication::processEvents(); // paint the filled results page
+        state.PauseTiming();
+        back->click();
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+    int bets = 0;
+    for (int i = 0; i < PlayCount; ++i)
+        bets += window.results().betCount(i);
+    state.counters["bets"] = bets;
+}
+BENCHMARK(WindowCombineWorstCase)->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Installs the Debian 12 packages that Tavrin needs to build, run and test.
+# Only what is missing is installed; run as root or as a user with sudo.
+set -euo pipefail
+
+PACKAGES=(
+  build-essential cmake ninja-build   # compiler and build tools
+  qt6-base-dev                        # Qt 6 Widgets, PrintSupport and Test, with moc
+  libgtest-dev libgmock-dev           # GoogleTest
+  libbenchmark-dev                    # Google Benchmark
+  fonts-wqy-microhei                  # a CJK font, so that Chinese text renders
+  xvfb xauth                          # a virtual screen for looking at the windows
+)
+
+missing=()
+for package in "${PACKAGES[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
+    missing+=("$package")
+  fi
+done
+
+if [ ${#missing[@]} -eq 0 ]; then
+  exit 0
+fi
+
+if [ "$(id -u)" -eq 0 ]; then
+  as_root=()
+else
+  as_root=(sudo)
+fi
+
+echo "Installing: ${missing[*]}"
+"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -q
+"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"

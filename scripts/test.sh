@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds Tavrin with its tests and benchmarks, and
+# runs every test twice: once plainly and once under AddressSanitizer and
+# UndefinedBehaviorSanitizer. Exits non-zero when anything fails.
+set -uo pipefail
+cd "$(dirname "$0")/.."
+
+bash scripts/setup.sh || exit 1
+
+jobs=$(nproc)
+export QT_QPA_PLATFORM=offscreen
+export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
+chmod 700 "$XDG_RUNTIME_DIR"
+
+status=0
+
+echo "== Build and test (plain)"
+if cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAVRIN_WARNINGS_AS_ERRORS=ON \
+   && cmake --build build/test -j "$jobs"; then
+  ctest --test-dir build/test -j "$jobs" --output-on-failure || status=1
+else
+  status=1
+fi
+
+echo "== Build and test (AddressSanitizer + UndefinedBehaviorSanitizer)"
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+if cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTAVRIN_WARNINGS_AS_ERRORS=ON \
+     -DTAVRIN_SANITIZE=ON -DTAVRIN_BUILD_BENCH=OFF \
+   && cmake --build build/sanitize -j "$jobs"; then
+  ctest --test-dir build/sanitize -j "$jobs" --output-on-failure || status=1
+else
+  status=1
+fi
+
+exit $status
