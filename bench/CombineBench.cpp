@@ -48,8 +48,8 @@ void StandardCombinationWorstCase(benchmark::State& state)
         auto filled = std::make_unique<ResultSet>();
         RunStandardCombination(all, *filled, ColumnWidthTwips);
         state.counters["result_set_MB"] = static_cast<double>(heapInUse() - before) / (1024.0 * 1024.0);
-        state.counters["bets"] = filled->betCount(0) + filled->betCount(1) + filled->betCount(2)
-                                 + filled->betCount(3) + filled->betCount(4);
+        state.counters["bets"] =
+            filled->betCount(0) + filled->betCount(1) + filled->betCount(2) + filled->betCount(3) + filled->betCount(4);
     }
 }
 BENCHMARK(StandardCombinationWorstCase)->Unit(benchmark::kMillisecond);

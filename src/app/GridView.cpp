@@ -3,6 +3,7 @@
 #include "GridData.h"
 #include "GridModel.h"
 
+#include <QEvent>
 #include <QHeaderView>
 
 GridView::GridView(QWidget* parent)
@@ -12,7 +13,7 @@ GridView::GridView(QWidget* parent)
     setSelectionMode(QAbstractItemView::SingleSelection);
     setWordWrap(false);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 8);
+    applyRowHeight();
     horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     horizontalHeader()->setHighlightSections(false);
     verticalHeader()->setHighlightSections(false);
@@ -53,6 +54,18 @@ void GridView::applyColumns()
         else
             horizontalHeader()->resizeSection(c, twipsToPixels(twips));
     }
+}
+
+void GridView::changeEvent(QEvent* event)
+{
+    QTableView::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        applyRowHeight();
+}
+
+void GridView::applyRowHeight()
+{
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 8);
 }
 
 void GridView::cellClicked(const QModelIndex& index)

@@ -21,7 +21,11 @@ Q_SIGNALS:
     // A row was clicked; it is now the grid's current row.
     void rowClicked(int row);
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    void applyRowHeight();
     void applyFixedParts();
     void applyColumns();
     void cellClicked(const QModelIndex& index);

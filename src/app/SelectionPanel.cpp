@@ -16,8 +16,8 @@ QString indexed(QStringView name, int index)
     return name % u'_' % QString::number(index);
 }
 
-constexpr std::array<QStringView, SelectionColumns> ColumnTitles = {
-    u"一", u"二", u"三", u"四", u"五", u"六", u"七", u"八", u"九", u"十"};
+constexpr std::array<QStringView, SelectionColumns> ColumnTitles = {u"一", u"二", u"三", u"四", u"五",
+                                                                    u"六", u"七", u"八", u"九", u"十"};
 
 // Grid layout of the columns part: row 0 titles, rows 1..10 digits 0..9,
 // rows 11 and 12 the ○ and Ｘ under columns 1 to 4. Layout column 0 and 1 hold

@@ -23,8 +23,7 @@ bool GridData::contains(int row, int col) const
 
 GridData::Cell* GridData::cellAt(int row, int col)
 {
-    return contains(row, col) ? &rows_[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)]
-                              : nullptr;
+    return contains(row, col) ? &rows_[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)] : nullptr;
 }
 
 void GridData::cellChanged(int row, int col)
@@ -72,8 +71,7 @@ void GridData::setCol(int col)
 const QString& GridData::textAt(int row, int col) const
 {
     static const QString empty;
-    return contains(row, col) ? rows_[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)].text
-                              : empty;
+    return contains(row, col) ? rows_[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)].text : empty;
 }
 
 void GridData::setTextAt(int row, int col, const QString& text)
@@ -86,8 +84,7 @@ void GridData::setTextAt(int row, int col, const QString& text)
 
 CellColor GridData::cellBackColorAt(int row, int col) const
 {
-    return contains(row, col) ? rows_[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)].color
-                              : NoColor;
+    return contains(row, col) ? rows_[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)].color : NoColor;
 }
 
 void GridData::setCellBackColorAt(int row, int col, CellColor color)

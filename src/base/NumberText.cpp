@@ -39,15 +39,13 @@ double NumberFromText(QStringView text)
         return 0.0;
 
     double value = 0.0;
-    const auto [end, ec] = std::from_chars(ascii.data(), ascii.data() + ascii.size(), value,
-                                           std::chars_format::fixed);
+    const auto [end, ec] = std::from_chars(ascii.data(), ascii.data() + ascii.size(), value, std::chars_format::fixed);
     (void)end;
     if (ec == std::errc::result_out_of_range) {
         // from_chars leaves value untouched: decide between overflow and underflow.
         const auto firstNonZero = ascii.find_first_not_of("0.");
         const auto dot = ascii.find('.');
-        const bool large = firstNonZero != std::string::npos
-                           && (dot == std::string::npos || firstNonZero < dot);
+        const bool large = firstNonZero != std::string::npos && (dot == std::string::npos || firstNonZero < dot);
         value = large ? std::numeric_limits<double>::max() : 0.0;
     }
     return negative ? -value : value;

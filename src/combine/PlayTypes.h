@@ -11,10 +11,10 @@ inline constexpr int PlayCount = 5;
 enum Play : int { FourStraight = 0, FourBox = 1, ThreeStraight = 2, ThreeBox = 3, ThreePair = 4 };
 
 struct PlayType {
-    QStringView name;             // tick and tab caption
-    int digits;                   // digits per bet
+    QStringView name; // tick and tab caption
+    int digits; // digits per bet
     QStringView combinationLabel; // totals line label written by a combination run
-    QStringView recountLabel;     // totals line label written by RecountTotals
+    QStringView recountLabel; // totals line label written by RecountTotals
 
     constexpr int columnCount() const { return digits + 1; }
 };
@@ -27,12 +27,15 @@ inline constexpr std::array<PlayType, PlayCount> PlayTypes = {{
     {u"三星對彩", 3, u"三星對彩 ", u"3星對彩 "},
 }};
 
-constexpr bool isFourDigit(int play) { return play == FourStraight || play == FourBox; }
+constexpr bool isFourDigit(int play)
+{
+    return play == FourStraight || play == FourBox;
+}
 
 // Stake per bet and the multiplier shown for it, position by position.
 inline constexpr int StakeCount = 11;
-inline constexpr std::array<QStringView, StakeCount> AmountEntries = {
-    u"25", u"50", u"75", u"100", u"125", u"150", u"200", u"250", u"300", u"500", u"1250"};
+inline constexpr std::array<QStringView, StakeCount> AmountEntries = {u"25",  u"50",  u"75",  u"100", u"125", u"150",
+                                                                      u"200", u"250", u"300", u"500", u"1250"};
 inline constexpr std::array<QStringView, StakeCount> MultiplierEntries = {
     u"x 1", u"x 2", u"x 3", u"x 4", u"x 5", u"x 6", u"x 8", u"x10", u"x12", u"x20", u"x50"};
 

@@ -59,8 +59,10 @@ void ResultSet::appendBet(int play, int serial, std::span<const int> digits)
     const int row = g.rows() - 1;
     g.setTextAt(row, 0, QString::number(serial));
     const auto& texts = digitTexts();
-    for (std::size_t c = 0; c < digits.size(); ++c)
+    for (std::size_t c = 0; c < digits.size(); ++c) {
+        Q_ASSERT(digits[c] >= 0 && digits[c] <= 9);
         g.setTextAt(row, static_cast<int>(c) + 1, texts[static_cast<std::size_t>(digits[c])]);
+    }
     g.addItem();
 }
 

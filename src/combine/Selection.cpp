@@ -39,8 +39,7 @@ std::int16_t ValidateSelection(const Selection& selection)
 
     if ((selection.plays[FourStraight] || selection.plays[FourBox]) && mask != 15)
         return FourDigitColumnsMissing;
-    const bool threeDigit = selection.plays[ThreeStraight] || selection.plays[ThreeBox]
-                            || selection.plays[ThreePair];
+    const bool threeDigit = selection.plays[ThreeStraight] || selection.plays[ThreeBox] || selection.plays[ThreePair];
     if (threeDigit && mask != 7 && mask != 15)
         return ThreeDigitColumnsMissing;
     return SelectionUsable;

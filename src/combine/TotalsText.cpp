@@ -13,15 +13,15 @@ QString TotalsText(const TotalsFigures& figures, TotalsLabels labels)
         totalMoney += figures.counts[i] * figures.amounts[i];
     }
 
-    QString text = u"----- 共" % RightAligned(totalBets, 5) % u"張" % u" 需" % RightAligned(totalMoney, 8)
-                   % u"元 -----" % crlf;
+    QString text =
+        u"----- 共" % RightAligned(totalBets, 5) % u"張" % u" 需" % RightAligned(totalMoney, 8) % u"元 -----" % crlf;
     for (int i = 0; i < PlayCount; ++i) {
         if (!figures.ticked[i])
             continue;
         const PlayType& play = PlayTypes[i];
         const QStringView label = labels == TotalsLabels::Combination ? play.combinationLabel : play.recountLabel;
-        text += label % RightAligned(figures.counts[i], 4) % u"張 Ｘ" % RightAligned(figures.amounts[i], 3)
-                % u"元 ＝ " % RightAligned(figures.counts[i] * figures.amounts[i], 7) % u"元";
+        text += label % RightAligned(figures.counts[i], 4) % u"張 Ｘ" % RightAligned(figures.amounts[i], 3) %
+            u"元 ＝ " % RightAligned(figures.counts[i] * figures.amounts[i], 7) % u"元";
         if (i != ThreePair)
             text += crlf;
     }

@@ -1,7 +1,7 @@
-#include "QtPrinters.h"
-#include "GridData.h"
 #include "GridModel.h"
+#include "GridData.h"
 #include "GridView.h"
+#include "QtPrinters.h"
 
 #include <QAbstractItemModelTester>
 #include <QApplication>

@@ -34,8 +34,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     }
 
-    template <class T = QWidget>
-    T* find(const QString& name)
+    template <class T = QWidget> T* find(const QString& name)
     {
         T* widget = window.findChild<T*>(name);
         EXPECT_NE(widget, nullptr) << name.toStdString();
@@ -273,8 +272,9 @@ TEST_F(MainWindowTest, IncompleteSelectionsAreReportedAndNothingHappens)
     clickBox(digitBox(3, 3));
     tickDigits(4, "4");
     press(u"cmdCombine"_s);
-    EXPECT_EQ(messages.shown, (QStringList{u"請先選擇彩券玩法"_s, u"選擇四星需要有四柱號碼"_s,
-                                           u"選擇三星玩法\r\n一 二 三排需要有號碼"_s}));
+    EXPECT_EQ(
+        messages.shown,
+        (QStringList{u"請先選擇彩券玩法"_s, u"選擇四星需要有四柱號碼"_s, u"選擇三星玩法\r\n一 二 三排需要有號碼"_s}));
     EXPECT_EQ(pages(), (std::vector<bool>{true, true, false, false, false, false}));
     EXPECT_TRUE(totalsShown().isEmpty());
 }
@@ -299,12 +299,14 @@ TEST_F(MainWindowTest, CombineFillsTheTickedGridsAndShowsTheResults)
     EXPECT_EQ(tabs->currentIndex(), FourStraight);
     for (int i = 0; i < PlayCount; ++i)
         EXPECT_EQ(tabs->isTabEnabled(i), i == FourStraight || i == ThreeStraight) << i;
-    EXPECT_EQ(totalsShown(), u"----- 共    5張 需     150元 -----\n"
-                             u"四星正彩    1張 Ｘ 50元 ＝      50元\n"
-                             u"三星正彩    4張 Ｘ 25元 ＝     100元\n"_s);
-    EXPECT_EQ(window.results().totalsText(), u"----- 共    5張 需     150元 -----\r\n"
-                                             u"四星正彩    1張 Ｘ 50元 ＝      50元\r\n"
-                                             u"三星正彩    4張 Ｘ 25元 ＝     100元\r\n"_s);
+    EXPECT_EQ(totalsShown(),
+              u"----- 共    5張 需     150元 -----\n"
+              u"四星正彩    1張 Ｘ 50元 ＝      50元\n"
+              u"三星正彩    4張 Ｘ 25元 ＝     100元\n"_s);
+    EXPECT_EQ(window.results().totalsText(),
+              u"----- 共    5張 需     150元 -----\r\n"
+              u"四星正彩    1張 Ｘ 50元 ＝      50元\r\n"
+              u"三星正彩    4張 Ｘ 25元 ＝     100元\r\n"_s);
 }
 
 TEST_F(MainWindowTest, FirstTickedPlayIsInFrontAndHiddenTicksTakePart)
@@ -465,7 +467,8 @@ TEST(MainWindow, ClosingItEndsTheProgramWithItsOtherWindows)
     QWidget other;
     window.show();
     other.show();
-    QTimer::singleShot(0, &window, [&] { QTest::mouseClick(window.findChild<QPushButton*>(u"cmdExit"_s), Qt::LeftButton); });
+    QTimer::singleShot(0, &window,
+                       [&] { QTest::mouseClick(window.findChild<QPushButton*>(u"cmdExit"_s), Qt::LeftButton); });
     QTimer::singleShot(5000, [] { QCoreApplication::exit(1); });
     EXPECT_EQ(QApplication::exec(), 0);
     EXPECT_FALSE(window.isVisible());

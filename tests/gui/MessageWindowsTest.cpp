@@ -1,5 +1,5 @@
-#include "QtPrinters.h"
 #include "Messages.h"
+#include "QtPrinters.h"
 #include "frmMessage.h"
 #include "frmMessage2.h"
 

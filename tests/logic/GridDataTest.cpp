@@ -1,6 +1,6 @@
-#include "QtPrinters.h"
 #include "GridData.h"
 #include "GridListener.h"
+#include "QtPrinters.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +23,10 @@ public:
     void gridRefreshed() override { events.emplace_back("refresh"); }
 
 private:
-    void add(const char* what, int a, int b) { events.push_back(std::string(what) + ' ' + std::to_string(a) + '-' + std::to_string(b)); }
+    void add(const char* what, int a, int b)
+    {
+        events.push_back(std::string(what) + ' ' + std::to_string(a) + '-' + std::to_string(b));
+    }
 };
 
 // A grid of three columns whose data rows hold their serial number in column 0.
@@ -131,8 +134,9 @@ TEST(GridData, ListenerHearsEachChangeWhileRepaintingIsOn)
     grid.removeItem(1);
     grid.setRows(4);
     grid.setColWidth(0, 100);
-    EXPECT_EQ(listener.events, (std::vector<std::string>{"cells 1-1", "insert 2-2", "inserted", "remove 1-1",
-                                                         "removed", "insert 2-3", "inserted", "columns"}));
+    EXPECT_EQ(listener.events,
+              (std::vector<std::string>{"cells 1-1", "insert 2-2", "inserted", "remove 1-1", "removed", "insert 2-3",
+                                        "inserted", "columns"}));
 }
 
 TEST(GridData, RepaintingOffSilencesTheListenerAndOnRefreshesOnce)

@@ -1,5 +1,5 @@
-#include "QtPrinters.h"
 #include "NumberText.h"
+#include "QtPrinters.h"
 
 #include <gtest/gtest.h>
 
@@ -27,13 +27,12 @@ TEST_P(NumberFromTextTest, ReadsTheLeadingNumber)
 
 INSTANTIATE_TEST_SUITE_P(Texts, NumberFromTextTest,
                          testing::Values(NumberCase{u"2220", 2220}, NumberCase{u"   2220", 2220},
-                                         NumberCase{u"\t 7", 7}, NumberCase{u"2220abc", 2220},
-                                         NumberCase{u"", 0}, NumberCase{u"abc", 0}, NumberCase{u"x12", 0},
-                                         NumberCase{u"-15", -15}, NumberCase{u"+15", 15},
-                                         NumberCase{u"12.5", 12.5}, NumberCase{u".5", 0.5},
+                                         NumberCase{u"\t 7", 7}, NumberCase{u"2220abc", 2220}, NumberCase{u"", 0},
+                                         NumberCase{u"abc", 0}, NumberCase{u"x12", 0}, NumberCase{u"-15", -15},
+                                         NumberCase{u"+15", 15}, NumberCase{u"12.5", 12.5}, NumberCase{u".5", 0.5},
                                          NumberCase{u"5.", 5}, NumberCase{u"-", 0}, NumberCase{u"- 5", 0},
-                                         NumberCase{u"1 2", 1}, NumberCase{u"1e5", 1},
-                                         NumberCase{u"１２", 0}, NumberCase{u"0123", 123}));
+                                         NumberCase{u"1 2", 1}, NumberCase{u"1e5", 1}, NumberCase{u"１２", 0},
+                                         NumberCase{u"0123", 123}));
 
 TEST(NumberFromText, HugeAndTinyValuesStayFinite)
 {

@@ -1,6 +1,6 @@
 #include "ResultSet.h"
-#include "StandardCombination.h"
 #include "SelectionBuilder.h"
+#include "StandardCombination.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
+#include "StandardCombination.h"
 #include "GridListener.h"
 #include "ResultSet.h"
 #include "SelectionBuilder.h"
-#include "StandardCombination.h"
 
 #include <gtest/gtest.h>
 
@@ -43,9 +43,10 @@ TEST(StandardCombination, FourColumnsOfOneDigitEach)
     EXPECT_EQ(bets(results, ThreeStraight), (QStringList{u"123"_s, u"124"_s, u"134"_s, u"234"_s}));
     for (const int play : {FourBox, ThreeBox, ThreePair})
         EXPECT_EQ(results.betCount(play), 0);
-    EXPECT_EQ(results.totalsText(), QStringLiteral("----- 共    5張 需     125元 -----\r\n"
-                                                   "四星正彩    1張 Ｘ 25元 ＝      25元\r\n"
-                                                   "三星正彩    4張 Ｘ 25元 ＝     100元\r\n"));
+    EXPECT_EQ(results.totalsText(),
+              QStringLiteral("----- 共    5張 需     125元 -----\r\n"
+                             "四星正彩    1張 Ｘ 25元 ＝      25元\r\n"
+                             "三星正彩    4張 Ｘ 25元 ＝     100元\r\n"));
 }
 
 TEST(StandardCombination, AStringIsAppendedOncePerRun)
