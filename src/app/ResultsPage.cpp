@@ -1,5 +1,6 @@
 #include "ResultsPage.h"
 
+#include "ControlNames.h"
 #include "GridView.h"
 #include "ResultSet.h"
 
@@ -14,11 +15,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QString indexed(QStringView name, int index)
-{
-    return name % u'_' % QString::number(index);
-}
 
 // A fixed-pitch CJK face keeps the padded figures of the totals in columns.
 QFont totalsFont(const QFont& base)
@@ -43,7 +39,7 @@ ResultsPage::ResultsPage(ResultSet& results, QWidget* parent)
     gridFont.setPointSizeF(gridFont.pointSizeF() * 1.15);
     for (int i = 0; i < PlayCount; ++i) {
         auto* view = new GridView(SSTab1_);
-        view->setObjectName(indexed(u"mfgData", i));
+        view->setObjectName(ElementName(u"mfgData", i));
         view->setFont(gridFont);
         view->setGrid(results_.grid(i));
         SSTab1_->addTab(view, PlayTypes[i].name.toString());
@@ -88,10 +84,10 @@ QWidget* ResultsPage::createCheckPanel()
     layout->setHorizontalSpacing(12);
     for (int k = 0; k < 4; ++k) {
         auto* title = new QLabel(DigitColumnHeaders[k].toString(), panel);
-        title->setObjectName(indexed(u"lblTitle2", k));
+        title->setObjectName(ElementName(u"lblTitle2", k));
         title->setAlignment(Qt::AlignCenter);
         auto* digits = new QComboBox(panel);
-        digits->setObjectName(indexed(u"cboCheck", k));
+        digits->setObjectName(ElementName(u"cboCheck", k));
         digits->setMinimumWidth(70);
         layout->addWidget(title, 0, k);
         layout->addWidget(digits, 1, k);

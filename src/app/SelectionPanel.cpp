@@ -1,5 +1,7 @@
 #include "SelectionPanel.h"
 
+#include "ControlNames.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
@@ -10,11 +12,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QString indexed(QStringView name, int index)
-{
-    return name % u'_' % QString::number(index);
-}
 
 constexpr std::array<QStringView, SelectionColumns> ColumnTitles = {u"一", u"二", u"三", u"四", u"五",
                                                                     u"六", u"七", u"八", u"九", u"十"};
@@ -54,19 +51,19 @@ QWidget* SelectionPanel::createPlayFrames()
 
     for (int i = 0; i < PlayCount; ++i) {
         auto* frame = new QFrame(box);
-        frame->setObjectName(indexed(u"Frame1", i));
+        frame->setObjectName(ElementName(u"Frame1", i));
         frame->setFrameShape(QFrame::StyledPanel);
         frame->setFixedSize(230, 92);
         auto* grid = new QGridLayout(frame);
         grid->setContentsMargins(12, 8, 12, 8);
 
         auto* tick = new QCheckBox(PlayTypes[i].name.toString(), frame);
-        tick->setObjectName(indexed(u"chkPlay", i));
+        tick->setObjectName(ElementName(u"chkPlay", i));
         tick->setFont(tickFont);
         auto* amount = new QComboBox(frame);
-        amount->setObjectName(indexed(u"cboPlay", i));
+        amount->setObjectName(ElementName(u"cboPlay", i));
         auto* multiplier = new QComboBox(frame);
-        multiplier->setObjectName(indexed(u"cboPlay2", i));
+        multiplier->setObjectName(ElementName(u"cboPlay2", i));
         multiplier->setMinimumWidth(90);
         // The two lists share one place; the amount list is never shown.
         grid->addWidget(tick, 0, 0);
@@ -102,7 +99,7 @@ QWidget* SelectionPanel::createColumns()
 
     for (int n = 1; n <= SelectionColumns; ++n) {
         auto* title = new QLabel(ColumnTitles[n - 1].toString(), box);
-        title->setObjectName(indexed(u"lblTitle", n - 1));
+        title->setObjectName(ElementName(u"lblTitle", n - 1));
         title->setFont(titleFont);
         title->setAlignment(Qt::AlignCenter);
         title->setMinimumWidth(56);
@@ -112,14 +109,14 @@ QWidget* SelectionPanel::createColumns()
         columnsLayout_->addWidget(createDigitBox(n, 0), DigitRow0, FirstColumn + n - 1, Qt::AlignHCenter);
     }
 
-    chkAll_X1_[0] = createSmallButton(indexed(u"chkAll_X1", 0), QStringLiteral("○"));
-    chkAll_X2_[0] = createSmallButton(indexed(u"chkAll_X2", 0), QStringLiteral("Ｘ"));
+    chkAll_X1_[0] = createSmallButton(ElementName(u"chkAll_X1", 0), QStringLiteral("○"));
+    chkAll_X2_[0] = createSmallButton(ElementName(u"chkAll_X2", 0), QStringLiteral("Ｘ"));
     columnsLayout_->addWidget(chkAll_X1_[0], DigitRow0, 0);
     columnsLayout_->addWidget(chkAll_X2_[0], DigitRow0, 1);
 
     for (int index = 0; index < 4; ++index) {
-        chkAll_Y1_[index] = createSmallButton(indexed(u"chkAll_Y1", index), QStringLiteral("○"));
-        chkAll_Y2_[index] = createSmallButton(indexed(u"chkAll_Y2", index), QStringLiteral("Ｘ"));
+        chkAll_Y1_[index] = createSmallButton(ElementName(u"chkAll_Y1", index), QStringLiteral("○"));
+        chkAll_Y2_[index] = createSmallButton(ElementName(u"chkAll_Y2", index), QStringLiteral("Ｘ"));
         columnsLayout_->addWidget(chkAll_Y1_[index], ColumnButtonsRow, FirstColumn + index, Qt::AlignHCenter);
         columnsLayout_->addWidget(chkAll_Y2_[index], ColumnButtonsRow + 1, FirstColumn + index, Qt::AlignHCenter);
         connect(chkAll_Y1_[index], &QPushButton::clicked, this, [this, index] { setColumn(index, true); });
@@ -167,8 +164,8 @@ void SelectionPanel::createDigitBoxes()
             chkNum_[n - 1][d]->hide();
     }
     for (int d = 1; d <= 9; ++d) {
-        chkAll_X1_[d] = createSmallButton(indexed(u"chkAll_X1", d), QStringLiteral("○"));
-        chkAll_X2_[d] = createSmallButton(indexed(u"chkAll_X2", d), QStringLiteral("Ｘ"));
+        chkAll_X1_[d] = createSmallButton(ElementName(u"chkAll_X1", d), QStringLiteral("○"));
+        chkAll_X2_[d] = createSmallButton(ElementName(u"chkAll_X2", d), QStringLiteral("Ｘ"));
         columnsLayout_->addWidget(chkAll_X1_[d], DigitRow0 + d, 0);
         columnsLayout_->addWidget(chkAll_X2_[d], DigitRow0 + d, 1);
         connect(chkAll_X1_[d], &QPushButton::clicked, this, [this, d] { setDigitRow(d, true); });

@@ -8,8 +8,7 @@ constexpr int FirstUnpaintedRow = 21;
 } // namespace
 
 StandardCombination::StandardCombination(const Selection& selection, ResultSet& results)
-    : selection_(selection)
-    , results_(results)
+    : results_(results)
 {
     for (int column = 1; column <= SelectionColumns; ++column) {
         for (int d = 0; d <= 9; ++d) {

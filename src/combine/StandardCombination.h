@@ -30,7 +30,6 @@ public:
 private:
     void append(int play, std::span<const int> digits);
 
-    const Selection& selection_;
     ResultSet& results_;
     std::array<std::vector<int>, SelectionColumns + 1> ticked_; // ticked digits by column 1..10
     std::vector<int> threeDigitPlays_;
