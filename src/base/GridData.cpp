@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <utility>
 
 GridData::GridData(int rows, int cols, int fixedRows, int fixedCols)
     : cols_(std::max(cols, 1))
@@ -21,9 +22,14 @@ bool GridData::contains(int row, int col) const
     return row >= 0 && row < rows() && col >= 0 && col < cols_;
 }
 
-GridData::Cell* GridData::cellAt(int row, int col)
+const GridData::Cell* GridData::cellAt(int row, int col) const
 {
     return contains(row, col) ? &rows_[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)] : nullptr;
+}
+
+GridData::Cell* GridData::cellAt(int row, int col)
+{
+    return const_cast<Cell*>(std::as_const(*this).cellAt(row, col));
 }
 
 void GridData::cellChanged(int row, int col)
@@ -71,7 +77,8 @@ void GridData::setCol(int col)
 const QString& GridData::textAt(int row, int col) const
 {
     static const QString empty;
-    return contains(row, col) ? rows_[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)].text : empty;
+    const Cell* cell = cellAt(row, col);
+    return cell ? cell->text : empty;
 }
 
 void GridData::setTextAt(int row, int col, const QString& text)
@@ -84,7 +91,8 @@ void GridData::setTextAt(int row, int col, const QString& text)
 
 CellColor GridData::cellBackColorAt(int row, int col) const
 {
-    return contains(row, col) ? rows_[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)].color : NoColor;
+    const Cell* cell = cellAt(row, col);
+    return cell ? cell->color : NoColor;
 }
 
 void GridData::setCellBackColorAt(int row, int col, CellColor color)
@@ -97,10 +105,10 @@ void GridData::setCellBackColorAt(int row, int col, CellColor color)
 
 Qt::Alignment GridData::alignmentAt(int row, int col) const
 {
-    if (!contains(row, col))
+    const Cell* cell = cellAt(row, col);
+    if (!cell)
         return {};
-    const Qt::Alignment own = rows_[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)].alignment;
-    return own ? own : colAlignments_[static_cast<std::size_t>(col)];
+    return cell->alignment ? cell->alignment : colAlignments_[static_cast<std::size_t>(col)];
 }
 
 void GridData::setCellAlignmentAt(int row, int col, Qt::Alignment alignment)

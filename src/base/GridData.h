@@ -82,6 +82,7 @@ private:
 
     bool contains(int row, int col) const;
     Cell* cellAt(int row, int col);
+    const Cell* cellAt(int row, int col) const;
     void cellChanged(int row, int col);
     bool notifying() const { return redraw_ && listener_; }
 
