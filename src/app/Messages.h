@@ -16,3 +16,17 @@ class DialogMessages final : public Messages {
 public:
     void ShowMessage(const QString& text) override;
 };
+
+// Yes/No questions. The program asks with the standard message box (a
+// title, a question icon, the buttons Yes and No); tests answer themselves.
+class Questions {
+public:
+    virtual ~Questions() = default;
+    // True when the user answered Yes.
+    virtual bool Ask(const QString& title, const QString& text) = 0;
+};
+
+class DialogQuestions final : public Questions {
+public:
+    bool Ask(const QString& title, const QString& text) override;
+};
