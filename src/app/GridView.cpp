@@ -6,6 +6,8 @@
 #include <QEvent>
 #include <QHeaderView>
 
+#include <algorithm>
+
 GridView::GridView(QWidget* parent)
     : QTableView(parent)
 {
@@ -18,6 +20,9 @@ GridView::GridView(QWidget* parent)
     horizontalHeader()->setHighlightSections(false);
     verticalHeader()->setHighlightSections(false);
     connect(this, &QAbstractItemView::clicked, this, &GridView::cellClicked);
+    // The fixed column is drawn as the vertical header: a click on a row's
+    // serial number counts as a click on the row.
+    connect(verticalHeader(), &QHeaderView::sectionClicked, this, &GridView::headerRowClicked);
 }
 
 void GridView::setGrid(GridData& grid)
@@ -74,6 +79,16 @@ void GridView::cellClicked(const QModelIndex& index)
     grid.setRow(index.row());
     grid.setCol(index.column());
     Q_EMIT rowClicked(index.row());
+}
+
+void GridView::headerRowClicked(int row)
+{
+    GridData& grid = model_->grid();
+    const int col = std::min(grid.fixedCols(), grid.cols() - 1);
+    setCurrentIndex(model_->index(row, col));
+    grid.setRow(row);
+    grid.setCol(0);
+    Q_EMIT rowClicked(row);
 }
 
 int GridView::twipsToPixels(int twips) const

@@ -29,6 +29,7 @@ private:
     void applyFixedParts();
     void applyColumns();
     void cellClicked(const QModelIndex& index);
+    void headerRowClicked(int row);
     int twipsToPixels(int twips) const;
 
     GridModel* model_ = nullptr;

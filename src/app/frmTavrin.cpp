@@ -1,8 +1,11 @@
 #include "frmTavrin.h"
 
+#include "DiscardUserInput.h"
 #include "Messages.h"
+#include "RepeatedCombination.h"
 #include "ResultsPage.h"
 #include "SelectionPanel.h"
+#include "SharedPlace.h"
 #include "StandardCombination.h"
 #include "frmMessage2.h"
 
@@ -11,6 +14,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace {
@@ -27,7 +31,18 @@ frmTavrin::frmTavrin(Messages& messages, QWidget* parent)
     setObjectName(QStringLiteral("frmTavrin"));
     setWindowTitle(QStringLiteral("Tavrin － 4星彩．3星彩 包牌組合．對獎．投注單列印"));
 
-    picMain_ = new QWidget(this);
+    // The panel stays centred in the window; a window smaller than the
+    // panel scrolls it instead of cutting it off.
+    scroll_ = new QScrollArea(this);
+    scroll_->setObjectName(QStringLiteral("scrollMain"));
+    scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_->setAlignment(Qt::AlignCenter);
+    scroll_->setWidgetResizable(false);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(scroll_);
+
+    picMain_ = new QWidget;
     picMain_->setObjectName(QStringLiteral("picMain"));
     picMain_->setFixedSize(PanelSize);
 
@@ -46,14 +61,18 @@ frmTavrin::frmTavrin(Messages& messages, QWidget* parent)
     picBox2_ = new ResultsPage(results_, picMain_);
 
     // The button groups share one place, and so do the two pages.
+    auto* menus = new SharedPlace(SharedPlace::Top, picMain_);
+    for (QWidget* menu : {picMenu1_, picMenu2_, picMenu3_})
+        menus->add(menu);
+    auto* pages = new SharedPlace(SharedPlace::Fill, picMain_);
+    pages->add(picBox1_);
+    pages->add(picBox2_);
     auto* layout = new QGridLayout(picMain_);
     layout->setContentsMargins(10, 6, 10, 10);
     layout->setHorizontalSpacing(14);
     layout->addWidget(Label4_, 0, 0, 1, 2);
-    for (QWidget* menu : {picMenu1_, picMenu2_, picMenu3_})
-        layout->addWidget(menu, 1, 0, Qt::AlignTop);
-    layout->addWidget(picBox1_, 1, 1);
-    layout->addWidget(picBox2_, 1, 1);
+    layout->addWidget(menus, 1, 0);
+    layout->addWidget(pages, 1, 1);
     layout->setColumnMinimumWidth(0, MenuWidth);
     layout->setColumnStretch(1, 1);
     layout->setRowStretch(1, 1);
@@ -63,6 +82,7 @@ frmTavrin::frmTavrin(Messages& messages, QWidget* parent)
     picBox2_->hide();
 
     BuildSelectionPanel();
+    scroll_->setWidget(picMain_);
     resize(1280, 800);
 }
 
@@ -102,7 +122,8 @@ QWidget* frmTavrin::createMenu1()
     QWidget* menu = createMenu(QStringLiteral("picMenu1"));
     connect(addButton(menu, QStringLiteral("cmdCombine"), QStringLiteral("組合")), &QPushButton::clicked, this,
             &frmTavrin::cmdCombine_Click);
-    addButton(menu, QStringLiteral("Command1"), QStringLiteral("重覆選號碼組合"));
+    connect(addButton(menu, QStringLiteral("Command1"), QStringLiteral("重覆選號碼組合")), &QPushButton::clicked, this,
+            &frmTavrin::Command1_Click);
     connect(addButton(menu, QStringLiteral("cmdClear"), QStringLiteral("清除")), &QPushButton::clicked, this,
             [this] { picBox1_->clearSelection(); });
     connect(addButton(menu, QStringLiteral("Command2"), QStringLiteral(" 多柱碰")), &QPushButton::clicked, this,
@@ -171,23 +192,46 @@ void frmTavrin::showPage(bool results)
     picMenu2_->setVisible(results);
 }
 
-void frmTavrin::cmdCombine_Click()
+bool frmTavrin::selectionUsable()
 {
     const std::int16_t code = ValidateSelection(picBox1_->selection());
-    if (code != SelectionUsable) {
-        messages_.ShowMessage(ValidationMessage(code));
-        return;
-    }
-    CombineStandard();
+    if (code == SelectionUsable)
+        return true;
+    messages_.ShowMessage(ValidationMessage(code));
+    return false;
+}
+
+void frmTavrin::cmdCombine_Click()
+{
+    if (selectionUsable())
+        CombineStandard();
+}
+
+void frmTavrin::Command1_Click()
+{
+    if (selectionUsable())
+        CombinPlayMix();
 }
 
 void frmTavrin::CombineStandard()
 {
+    runCombination(&RunStandardCombination);
+}
+
+void frmTavrin::CombinPlayMix()
+{
+    runCombination(&RunRepeatedCombination);
+}
+
+void frmTavrin::runCombination(CombinationRun run)
+{
     const Selection selection = picBox1_->selection();
+    // Goes last: input made during the run is thrown away, not delivered after it.
+    const DiscardUserInput busy;
     showPage(true);
     frmMessage2 wait(this);
     wait.showPainted();
-    RunStandardCombination(selection, results_, picBox2_->columnWidthTwips());
+    run(selection, results_, picBox2_->columnWidthTwips());
     picBox2_->showPlays(selection.plays);
 }
 
@@ -208,23 +252,6 @@ void frmTavrin::cmdCheck_Click()
         panel->show();
         cmdCheck_->setText(QStringLiteral("投注資料"));
     }
-}
-
-void frmTavrin::centrePanel()
-{
-    picMain_->move((width() - picMain_->width()) / 2, (height() - picMain_->height()) / 2);
-}
-
-void frmTavrin::resizeEvent(QResizeEvent* event)
-{
-    QWidget::resizeEvent(event);
-    centrePanel();
-}
-
-void frmTavrin::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    centrePanel();
 }
 
 void frmTavrin::closeEvent(QCloseEvent* event)

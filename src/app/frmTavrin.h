@@ -1,12 +1,14 @@
 #pragma once
 
 #include "ResultSet.h"
+#include "StandardCombination.h"
 
 #include <QWidget>
 
 class Messages;
 class QLabel;
 class QPushButton;
+class QScrollArea;
 class QVBoxLayout;
 class ResultsPage;
 class SelectionPanel;
@@ -28,10 +30,10 @@ public:
     void BuildSelectionPanel();
     // The "組合" run: page switch, wait notice, bets, tabs and totals.
     void CombineStandard();
+    // The "重覆選號碼組合" run, likewise.
+    void CombinPlayMix();
 
 protected:
-    void resizeEvent(QResizeEvent* event) override;
-    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -40,15 +42,19 @@ private:
     QWidget* createMenu3();
     QWidget* createMenu(const QString& name);
     QPushButton* addButton(QWidget* menu, const QString& name, const QString& caption, bool shown = true);
-    void centrePanel();
+    using CombinationRun = RunCounters (*)(const Selection&, ResultSet&, int);
+    void runCombination(CombinationRun run);
+    bool selectionUsable();
 
     void cmdCombine_Click();
+    void Command1_Click();
     void cmdBack_Click();
     void cmdCheck_Click();
     void showPage(bool results);
 
     Messages& messages_;
     ResultSet results_;
+    QScrollArea* scroll_;
     QWidget* picMain_;
     QLabel* Label4_;
     QWidget* picMenu1_;

@@ -5,11 +5,15 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTabWidget>
@@ -449,15 +453,116 @@ TEST_F(MainWindowTest, ClearUnticksEverythingAndLeavesTheResults)
     EXPECT_EQ(grid(ThreeBox)->rowCount(), 2);
 }
 
-TEST_F(MainWindowTest, PanelStaysCentred)
+TEST_F(MainWindowTest, PanelStaysCentredAndScrollsInASmallWindow)
 {
     QWidget* panel = find(u"picMain"_s);
-    for (const QSize size : {QSize(1600, 1000), QSize(1281, 801), QSize(1000, 600)}) {
+    for (const QSize size : {QSize(1600, 1000), QSize(1281, 801)}) {
         window.resize(size);
         QApplication::processEvents();
-        EXPECT_EQ(panel->pos(), QPoint((window.width() - panel->width()) / 2, (window.height() - panel->height()) / 2));
+        EXPECT_EQ(panel->mapTo(&window, QPoint(0, 0)),
+                  QPoint((window.width() - panel->width()) / 2, (window.height() - panel->height()) / 2));
     }
-    EXPECT_LT(panel->x(), 0) << "a small window cuts the panel on both sides";
+    auto* scroll = find<QScrollArea>(u"scrollMain"_s);
+    for (const QSize size : {QSize(800, 600), QSize(1366, 700)}) {
+        window.resize(size);
+        QApplication::processEvents();
+        EXPECT_EQ(scroll->horizontalScrollBar()->isVisible(), size.width() < panel->width()) << size.width();
+        EXPECT_TRUE(scroll->verticalScrollBar()->isVisible()) << size.height();
+        for (const QString& name : {u"cmdCombine"_s, u"cmdExit"_s}) {
+            auto* button = find<QPushButton>(name);
+            scroll->ensureWidgetVisible(button);
+            QApplication::processEvents();
+            const QRect shown(button->mapTo(scroll->viewport(), QPoint(0, 0)), button->size());
+            EXPECT_TRUE(scroll->viewport()->rect().contains(shown)) << name.toStdString();
+        }
+    }
+    // Reachable means usable: a click on 結束 after scrolling closes the window.
+    auto* exit = find<QPushButton>(u"cmdExit"_s);
+    scroll->ensureWidgetVisible(exit);
+    QTest::mouseClick(exit, Qt::LeftButton);
+    EXPECT_FALSE(window.isVisible());
+}
+
+TEST_F(MainWindowTest, ButtonGroupsAndPagesKeepTheirPlaceWhenTheySwitch)
+{
+    const auto place = [this](const char16_t* name) {
+        QWidget* w = find(QString::fromUtf16(name));
+        return QRect(w->mapTo(find(u"picMain"_s), QPoint(0, 0)), w->size());
+    };
+    const QRect menu1 = place(u"picMenu1");
+    const QRect box1 = place(u"picBox1");
+    tickDigits(1, "1");
+    tickDigits(2, "2");
+    tickDigits(3, "3");
+    tickDigits(4, "4");
+    clickBox(playTick(FourStraight));
+    press(u"cmdCombine"_s);
+    EXPECT_EQ(place(u"picMenu2").topLeft(), menu1.topLeft());
+    EXPECT_EQ(place(u"picBox2"), box1);
+    press(u"cmdDelete"_s);
+    EXPECT_EQ(place(u"picMenu3").topLeft(), menu1.topLeft());
+    press(u"cmdBack2"_s);
+    press(u"cmdBack"_s);
+    EXPECT_EQ(place(u"picMenu1"), menu1);
+    EXPECT_EQ(place(u"picBox1"), box1);
+}
+
+TEST_F(MainWindowTest, InputMadeDuringARunIsDiscarded)
+{
+    tickDigits(1, "1");
+    tickDigits(2, "2");
+    tickDigits(3, "3");
+    tickDigits(4, "4");
+    clickBox(playTick(FourStraight));
+    // A second click on 組合 and a click on 即時對獎, queued while the run is busy.
+    auto* combine = find<QPushButton>(u"cmdCombine"_s);
+    auto* check = find<QPushButton>(u"cmdCheck"_s);
+    for (QWidget* target : {static_cast<QWidget*>(combine), static_cast<QWidget*>(check)}) {
+        const QPointF at = QRectF(target->rect()).center();
+        for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
+            QCoreApplication::postEvent(
+                target,
+                new QMouseEvent(type, at, target->mapToGlobal(at), Qt::LeftButton,
+                                type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier));
+    }
+    QCoreApplication::postEvent(check, new QKeyEvent(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, u" "_s));
+    press(u"cmdCombine"_s);
+    QApplication::processEvents();
+    EXPECT_EQ(pages(), (std::vector<bool>{false, false, true, true, false, false})) << "the check panel stays shut";
+    EXPECT_EQ(check->text(), u"即時對獎"_s);
+    EXPECT_TRUE(messages.shown.isEmpty());
+    // Input after the run is delivered as usual.
+    press(u"cmdCheck"_s);
+    EXPECT_FALSE(find(u"picCheck"_s)->isHidden());
+}
+
+TEST_F(MainWindowTest, RepeatedNumberButtonValidatesAndFillsTheStraightGrids)
+{
+    press(u"Command1"_s);
+    EXPECT_EQ(messages.shown, QStringList{u"請先選擇彩券玩法"_s});
+    clickBox(playTick(ThreeStraight));
+    tickDigits(1, "1");
+    tickDigits(2, "2");
+    press(u"Command1"_s);
+    EXPECT_EQ(messages.shown.last(), u"選擇三星玩法\r\n一 二 三排需要有號碼"_s);
+    EXPECT_FALSE(find(u"picBox1"_s)->isHidden()) << "a refused run leaves the selection in front";
+
+    tickDigits(3, "3");
+    tickDigits(4, "1");
+    clickBox(playTick(FourStraight));
+    press(u"Command1"_s);
+    EXPECT_EQ(messages.shown.size(), 2);
+    EXPECT_EQ(pages(), (std::vector<bool>{false, false, true, true, false, false}));
+    EXPECT_EQ(betsShown(FourStraight).size(), 12) << "1, 2, 3, 1 has twelve orderings";
+    EXPECT_EQ(betsShown(FourStraight).first(), u"1231"_s);
+    EXPECT_EQ(betsShown(ThreeStraight),
+              (QStringList{u"123"_s, u"132"_s, u"312"_s, u"321"_s, u"231"_s, u"213"_s, u"231"_s, u"213"_s, u"123"_s,
+                           u"132"_s, u"312"_s, u"321"_s}));
+    auto* tabs = find<QTabWidget>(u"SSTab1"_s);
+    EXPECT_EQ(tabs->currentIndex(), FourStraight);
+    EXPECT_FALSE(tabs->isTabEnabled(FourBox));
+    EXPECT_TRUE(tabs->isTabEnabled(ThreeStraight));
+    EXPECT_TRUE(totalsShown().startsWith(u"----- 共   24張 需     600元 -----"));
 }
 
 TEST(MainWindow, ClosingItEndsTheProgramWithItsOtherWindows)
