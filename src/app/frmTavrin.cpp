@@ -14,6 +14,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -83,7 +84,10 @@ frmTavrin::frmTavrin(Messages& messages, QWidget* parent)
 
     BuildSelectionPanel();
     scroll_->setWidget(picMain_);
-    resize(1280, 800);
+    // Room for the panel, but never more than the screen offers (leaving
+    // space for the window frame); a smaller window scrolls the panel.
+    const QSize frame(16, 48);
+    resize(QSize(1280, 800).boundedTo(screen()->availableSize() - frame));
 }
 
 frmTavrin::~frmTavrin()
@@ -120,8 +124,10 @@ QPushButton* frmTavrin::addButton(QWidget* menu, const QString& name, const QStr
 QWidget* frmTavrin::createMenu1()
 {
     QWidget* menu = createMenu(QStringLiteral("picMenu1"));
-    connect(addButton(menu, QStringLiteral("cmdCombine"), QStringLiteral("組合")), &QPushButton::clicked, this,
-            &frmTavrin::cmdCombine_Click);
+    QPushButton* combine = addButton(menu, QStringLiteral("cmdCombine"), QStringLiteral("組合"));
+    connect(combine, &QPushButton::clicked, this, &frmTavrin::cmdCombine_Click);
+    // The first button has the focus, so a scrolled panel opens at its top left.
+    combine->setFocus();
     connect(addButton(menu, QStringLiteral("Command1"), QStringLiteral("重覆選號碼組合")), &QPushButton::clicked, this,
             &frmTavrin::Command1_Click);
     connect(addButton(menu, QStringLiteral("cmdClear"), QStringLiteral("清除")), &QPushButton::clicked, this,
