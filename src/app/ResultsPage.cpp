@@ -123,6 +123,20 @@ void ResultsPage::fillCheckLists()
     }
 }
 
+std::array<QString, 4> ResultsPage::drawTexts() const
+{
+    std::array<QString, 4> texts;
+    for (std::size_t k = 0; k < texts.size(); ++k)
+        texts[k] = cboCheck_[k]->currentText();
+    return texts;
+}
+
+void ResultsPage::showCheckLines(const QStringList& lines)
+{
+    lstCheck_->clear();
+    lstCheck_->addItems(lines);
+}
+
 void ResultsPage::showPlays(const std::array<bool, PlayCount>& ticked)
 {
     for (int i = 0; i < PlayCount; ++i)

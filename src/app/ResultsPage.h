@@ -31,6 +31,11 @@ public:
     // first ticked one is in front.
     void showPlays(const std::array<bool, PlayCount>& ticked);
 
+    // The texts of the four draw-digit lists, left to right.
+    std::array<QString, 4> drawTexts() const;
+    // Replaces the lines of the check result list.
+    void showCheckLines(const QStringList& lines);
+
     QTabWidget* tabs() const { return SSTab1_; }
     GridView* grid(int play) const { return mfgData_[play]; }
     QWidget* checkPanel() const { return picCheck_; }

@@ -1,6 +1,7 @@
 #include "frmTavrin.h"
 
 #include "DiscardUserInput.h"
+#include "InstantCheck.h"
 #include "Messages.h"
 #include "RepeatedCombination.h"
 #include "ResultsPage.h"
@@ -60,6 +61,7 @@ frmTavrin::frmTavrin(Messages& messages, QWidget* parent)
     picMenu3_ = createMenu3();
     picBox1_ = new SelectionPanel(picMain_);
     picBox2_ = new ResultsPage(results_, picMain_);
+    connect(picBox2_->checkButton(), &QPushButton::clicked, this, &frmTavrin::cmdCheck2_Click);
 
     // The button groups share one place, and so do the two pages.
     auto* menus = new SharedPlace(SharedPlace::Top, picMain_);
@@ -163,12 +165,11 @@ QWidget* frmTavrin::createMenu2()
 QWidget* frmTavrin::createMenu3()
 {
     QWidget* menu = createMenu(QStringLiteral("picMenu3"));
-    addButton(menu, QStringLiteral("cmdDel1"), QStringLiteral("純奇數"));
-    addButton(menu, QStringLiteral("cmdDel2"), QStringLiteral("純偶數"));
-    addButton(menu, QStringLiteral("cmdDel3"), QStringLiteral("四柱同號"));
-    addButton(menu, QStringLiteral("cmdDel4"), QStringLiteral("三柱同號"));
-    addButton(menu, QStringLiteral("cmdDel5"), QStringLiteral("二柱同號"));
-    addButton(menu, QStringLiteral("cmdDel6"), QStringLiteral("同號刪除"));
+    for (std::size_t i = 0; i < AllDeletionMethods.size(); ++i) {
+        const DeletionMethod method = AllDeletionMethods[i];
+        QPushButton* button = addButton(menu, u"cmdDel" % QString::number(i + 1), DeletionCaption(method).toString());
+        connect(button, &QPushButton::clicked, this, [this, method] { deleteBets(method); });
+    }
     connect(addButton(menu, QStringLiteral("cmdBack2"), QStringLiteral("返回上層")), &QPushButton::clicked, this,
             [this] {
                 picMenu3_->hide();
@@ -239,6 +240,17 @@ void frmTavrin::runCombination(CombinationRun run)
     wait.showPainted();
     run(selection, results_, picBox2_->columnWidthTwips());
     picBox2_->showPlays(selection.plays);
+}
+
+void frmTavrin::deleteBets(DeletionMethod method)
+{
+    messages_.ShowMessage(RunDeletionMethod(method, results_, picBox1_->selection()));
+}
+
+void frmTavrin::cmdCheck2_Click()
+{
+    const InstantCheckResult result = RunInstantCheck(results_, picBox1_->selection().plays, picBox2_->drawTexts());
+    picBox2_->showCheckLines(result.lines);
 }
 
 void frmTavrin::cmdBack_Click()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DeletionMethods.h"
 #include "ResultSet.h"
 #include "StandardCombination.h"
 
@@ -48,6 +49,8 @@ private:
 
     void cmdCombine_Click();
     void Command1_Click();
+    void deleteBets(DeletionMethod method);
+    void cmdCheck2_Click();
     void cmdBack_Click();
     void cmdCheck_Click();
     void showPage(bool results);

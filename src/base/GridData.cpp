@@ -40,6 +40,14 @@ void GridData::cellChanged(int row, int col)
         changedWhileOff_ = true;
 }
 
+void GridData::cellChangedRow(int row)
+{
+    if (notifying())
+        listener_->gridCellsChanged(row, row, 0, cols_ - 1);
+    else
+        changedWhileOff_ = true;
+}
+
 void GridData::setRows(int count)
 {
     count = std::max(count, fixedRows_);
@@ -53,6 +61,11 @@ void GridData::setRows(int count)
         row_ = std::min(row_, std::max(count - 1, 0));
         if (notifying())
             listener_->gridRowsRemoved();
+        // The row left at the end becomes the grid's trailing empty row.
+        if (count > fixedRows_) {
+            std::fill(rows_.back().begin(), rows_.back().end(), Cell{});
+            cellChangedRow(count - 1);
+        }
     } else {
         if (notifying())
             listener_->gridAboutToInsertRows(old, count - 1);
@@ -74,11 +87,10 @@ void GridData::setCol(int col)
     col_ = std::clamp(col, 0, cols_ - 1);
 }
 
-const QString& GridData::textAt(int row, int col) const
+const QString& GridData::emptyText()
 {
     static const QString empty;
-    const Cell* cell = cellAt(row, col);
-    return cell ? cell->text : empty;
+    return empty;
 }
 
 void GridData::setTextAt(int row, int col, const QString& text)
@@ -181,6 +193,29 @@ void GridData::removeItem(int row)
         listener_->gridRowsRemoved();
     else
         changedWhileOff_ = true;
+}
+
+int GridData::removeRows(const std::vector<bool>& remove)
+{
+    const std::size_t count = std::min(rows_.size(), remove.size());
+    std::size_t kept = static_cast<std::size_t>(fixedRows_);
+    for (std::size_t r = kept; r < rows_.size(); ++r) {
+        if (r < count && remove[r])
+            continue;
+        if (kept != r)
+            rows_[kept] = std::move(rows_[r]);
+        ++kept;
+    }
+    const int removed = rows() - static_cast<int>(kept);
+    if (removed == 0)
+        return 0;
+    rows_.resize(kept);
+    row_ = std::min(row_, std::max(rows() - 1, 0));
+    if (notifying())
+        listener_->gridRefreshed();
+    else
+        changedWhileOff_ = true;
+    return removed;
 }
 
 void GridData::clear()

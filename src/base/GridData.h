@@ -27,7 +27,8 @@ public:
 
     int rows() const { return static_cast<int>(rows_.size()); }
     // Removes rows from the end or appends empty ones; never fewer than the
-    // fixed rows.
+    // fixed rows. When rows are removed, the non-fixed row left at the end is
+    // emptied: setting 2 leaves the header and one empty row.
     void setRows(int count);
     int cols() const { return cols_; }
     int fixedRows() const { return fixedRows_; }
@@ -45,7 +46,12 @@ public:
 
     // Direct cell access. Out-of-range reads give an empty text or no
     // colour; out-of-range writes are ignored.
-    const QString& textAt(int row, int col) const;
+    const QString& textAt(int row, int col) const
+    {
+        if (row < 0 || row >= rows() || col < 0 || col >= cols_)
+            return emptyText();
+        return rows_[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)].text;
+    }
     void setTextAt(int row, int col, const QString& text);
     CellColor cellBackColorAt(int row, int col) const;
     void setCellBackColorAt(int row, int col, CellColor color);
@@ -63,6 +69,11 @@ public:
     void addItem(const QString& text = {});
     // Removes row `row`; the rows below move up by one.
     void removeItem(int row);
+    // Removes, in one pass, every row r whose flag remove[r] is set; the
+    // others keep their order. Fixed rows and rows past the end of `remove`
+    // stay. While repainting is on the listener hears one refresh.
+    // Returns the number of rows removed.
+    int removeRows(const std::vector<bool>& remove);
     // Empties every cell and resets cell colours and alignments; the row
     // and column counts and the column formats stay.
     void clear();
@@ -80,10 +91,12 @@ private:
     };
     using Row = std::vector<Cell>;
 
+    static const QString& emptyText();
     bool contains(int row, int col) const;
     Cell* cellAt(int row, int col);
     const Cell* cellAt(int row, int col) const;
     void cellChanged(int row, int col);
+    void cellChangedRow(int row);
     bool notifying() const { return redraw_ && listener_; }
 
     std::vector<Row> rows_;

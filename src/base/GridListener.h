@@ -14,6 +14,8 @@ public:
     virtual void gridCellsChanged(int firstRow, int lastRow, int firstCol, int lastCol) = 0;
     // Width or alignment of columns.
     virtual void gridColumnsChanged() = 0;
-    // Repainting was switched on after changes made while it was off.
+    // Rows, texts or formats changed too much to describe piece by piece:
+    // repainting was switched on after changes made while it was off, or
+    // many rows were removed at once.
     virtual void gridRefreshed() = 0;
 };

@@ -69,6 +69,26 @@ TEST(GridModel, KeepsViewsConsistentThroughEveryOperation)
     EXPECT_EQ(model.rowCount(), 100);
 }
 
+TEST(GridModel, RemovingManyRowsAtOnceResetsTheViewsOnce)
+{
+    GridData grid(2, 2);
+    GridModel model(grid);
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    for (int i = 1; i <= 20; ++i)
+        appendRow(grid, QString::number(i), QString::number(i % 10));
+    QSignalSpy reset(&model, &QAbstractItemModel::modelReset);
+    QSignalSpy removed(&model, &QAbstractItemModel::rowsRemoved);
+    std::vector<bool> odd(static_cast<std::size_t>(grid.rows()), false);
+    for (int r = 1; r <= 20; r += 2)
+        odd[static_cast<std::size_t>(r)] = true;
+    grid.removeRows(odd);
+    EXPECT_EQ(reset.count(), 1);
+    EXPECT_EQ(removed.count(), 0);
+    EXPECT_EQ(model.rowCount(), 12);
+    EXPECT_EQ(model.index(1, 0).data().toString(), QStringLiteral("2"));
+    EXPECT_EQ(model.index(10, 0).data().toString(), QStringLiteral("20"));
+}
+
 TEST(GridModel, RepaintingOffSendsNoRowSignalsAndOnResetsOnce)
 {
     GridData grid(2, 2);

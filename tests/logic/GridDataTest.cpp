@@ -55,10 +55,14 @@ TEST(GridData, RowCountTwoLeavesTheHeaderAndOneEmptyRow)
     GridData grid(2, 3);
     addNumberedRows(grid, 500);
     grid.setTextAt(0, 1, QStringLiteral("head"));
+    grid.setCellBackColorAt(1, 2, Yellow);
     grid.setRows(2);
     EXPECT_EQ(grid.rows(), 2);
     EXPECT_EQ(grid.textAt(0, 1), QStringLiteral("head"));
-    EXPECT_EQ(grid.textAt(1, 0), QStringLiteral("1"));
+    for (int c = 0; c < grid.cols(); ++c) {
+        EXPECT_EQ(grid.textAt(1, c), QString()) << "whatever row 1 held, column " << c;
+        EXPECT_EQ(grid.cellBackColorAt(1, c), NoColor);
+    }
     grid.setRows(0);
     EXPECT_EQ(grid.rows(), 1) << "the fixed row stays";
 }
@@ -158,6 +162,47 @@ TEST(GridData, RepaintingOffSilencesTheListenerAndOnRefreshesOnce)
     grid.setRedraw(false);
     grid.setRedraw(true);
     EXPECT_TRUE(listener.events.empty()) << "nothing changed, nothing to refresh";
+}
+
+TEST(GridData, RemoveRowsCompactsInOnePassKeepingFixedRowsAndOrder)
+{
+    GridData grid(2, 3);
+    addNumberedRows(grid, 6); // rows 1..6 hold 1..6, row 7 is empty
+    grid.setTextAt(0, 1, QStringLiteral("head"));
+    grid.setCellBackColorAt(4, 1, Yellow);
+    grid.setRow(7);
+    // Row 0 is fixed and stays; rows past the end of the flags stay too.
+    EXPECT_EQ(grid.removeRows({true, true, false, true, false, true}), 3);
+    ASSERT_EQ(grid.rows(), 5);
+    EXPECT_EQ(grid.textAt(0, 1), QStringLiteral("head"));
+    const QString expected[] = {QStringLiteral("2"), QStringLiteral("4"), QStringLiteral("6"), QString()};
+    for (int r = 1; r <= 4; ++r)
+        EXPECT_EQ(grid.textAt(r, 0), expected[r - 1]) << "row " << r;
+    EXPECT_EQ(grid.cellBackColorAt(2, 1), Yellow) << "cells move with their row";
+    EXPECT_EQ(grid.row(), 4) << "the current row stays inside the grid";
+    EXPECT_EQ(grid.removeRows({}), 0);
+    EXPECT_EQ(grid.rows(), 5);
+}
+
+TEST(GridData, RemoveRowsRefreshesOnceOrWaitsForRepainting)
+{
+    GridData grid(2, 3);
+    addNumberedRows(grid, 4);
+    RecordingListener listener;
+    grid.setListener(&listener);
+    grid.removeRows({false, true, false, true});
+    EXPECT_EQ(listener.events, std::vector<std::string>{"refresh"});
+
+    listener.events.clear();
+    grid.removeRows({false, false, false});
+    EXPECT_TRUE(listener.events.empty()) << "nothing removed, nothing sent";
+
+    grid.setRedraw(false);
+    grid.removeRows({false, true});
+    EXPECT_TRUE(listener.events.empty());
+    grid.setRedraw(true);
+    EXPECT_EQ(listener.events, std::vector<std::string>{"refresh"});
+    EXPECT_EQ(grid.rows(), 3);
 }
 
 } // namespace

@@ -1,0 +1,122 @@
+#include "DeletionMethods.h"
+#include "InstantCheck.h"
+#include "ResultSet.h"
+#include "StandardCombination.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int ColumnWidthTwips = 1500;
+
+// range(0) = bets in grid 0: 10,000 with every digit of all ten columns
+// ticked, 1,000 with one digit in column 4 and none in columns 5 to 10.
+// range(1) = play types ticked: 5 for all, 1 for 四星正彩 only.
+Selection selectionFor(const benchmark::State& state)
+{
+    Selection selection;
+    const bool full = state.range(0) >= 10000;
+    for (int n = 1; n <= (full ? SelectionColumns : 4); ++n)
+        for (int d = 0; d <= 9; ++d)
+            selection.tick(n, d, full || n < 4 || d == 0);
+    for (int play = 0; play < static_cast<int>(state.range(1)); ++play)
+        selection.plays[play] = true;
+    return selection;
+}
+
+// Puts every cell of `from` back into `to`, so that each iteration removes
+// rows again.
+void restore(ResultSet& to, const ResultSet& from)
+{
+    for (int play = 0; play < PlayCount; ++play) {
+        const GridData& source = from.grid(play);
+        GridData& target = to.grid(play);
+        target.setRows(source.rows());
+        for (int r = 0; r < source.rows(); ++r)
+            for (int c = 0; c < source.cols(); ++c)
+                target.setTextAt(r, c, source.textAt(r, c));
+    }
+}
+
+int totalBets(const ResultSet& results)
+{
+    int bets = 0;
+    for (int play = 0; play < PlayCount; ++play)
+        bets += results.betCount(play);
+    return bets;
+}
+
+void runDeletion(benchmark::State& state, DeletionMethod method)
+{
+    const Selection selection = selectionFor(state);
+    ResultSet pristine;
+    RunStandardCombination(selection, pristine, ColumnWidthTwips);
+    ResultSet results;
+    RunStandardCombination(selection, results, ColumnWidthTwips);
+    for (auto _ : state) {
+        state.PauseTiming();
+        restore(results, pristine);
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(RunDeletionMethod(method, results, selection));
+    }
+    state.counters["bets_before"] = totalBets(pristine);
+    state.counters["bets_after"] = totalBets(results);
+}
+
+void DeletionPureOdd(benchmark::State& state)
+{
+    runDeletion(state, DeletionMethod::PureOdd);
+}
+void DeletionPureEven(benchmark::State& state)
+{
+    runDeletion(state, DeletionMethod::PureEven);
+}
+void DeletionFourEqual(benchmark::State& state)
+{
+    runDeletion(state, DeletionMethod::FourEqual);
+}
+void DeletionThreeEqual(benchmark::State& state)
+{
+    runDeletion(state, DeletionMethod::ThreeEqual);
+}
+void DeletionTwoEqual(benchmark::State& state)
+{
+    runDeletion(state, DeletionMethod::TwoEqual);
+}
+void DeletionSameNumber(benchmark::State& state)
+{
+    runDeletion(state, DeletionMethod::SameNumber);
+}
+
+// The check recolours every ticked grid in full, so no restoring is needed.
+void InstantCheck(benchmark::State& state)
+{
+    const Selection selection = selectionFor(state);
+    ResultSet results;
+    RunStandardCombination(selection, results, ColumnWidthTwips);
+    const std::array<QString, 4> draw = {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
+                                         QStringLiteral("4")};
+    int wins = 0;
+    for (auto _ : state) {
+        const InstantCheckResult check = RunInstantCheck(results, selection.plays, draw);
+        wins = check.wins[0] + check.wins[1] + check.wins[2] + check.wins[3] + check.wins[4];
+        benchmark::DoNotOptimize(check.lines.size());
+    }
+    state.counters["bets"] = totalBets(results);
+    state.counters["wins"] = wins;
+}
+
+void rowsAndPlays(benchmark::internal::Benchmark* b)
+{
+    b->ArgNames({"grid0_rows", "plays"})->ArgsProduct({{10000, 1000}, {5, 1}})->Unit(benchmark::kMillisecond);
+}
+
+BENCHMARK(DeletionPureOdd)->Apply(rowsAndPlays);
+BENCHMARK(DeletionPureEven)->Apply(rowsAndPlays);
+BENCHMARK(DeletionFourEqual)->Apply(rowsAndPlays);
+BENCHMARK(DeletionThreeEqual)->Apply(rowsAndPlays);
+BENCHMARK(DeletionTwoEqual)->Apply(rowsAndPlays);
+BENCHMARK(DeletionSameNumber)->Apply(rowsAndPlays);
+BENCHMARK(InstantCheck)->Apply(rowsAndPlays);
+
+} // namespace

@@ -1,0 +1,70 @@
+#include "InstantCheck.h"
+
+#include "GridData.h"
+#include "NumberText.h"
+#include "ResultSet.h"
+
+#include <span>
+
+namespace {
+
+constexpr std::array<QStringView, PlayCount> CheckLabels = {u"四星正彩 ", u"四星組彩 ", u"三星正彩 ", u"三星組彩 ",
+                                                            u"三星對彩 "};
+
+bool rowWins(const GridData& grid, int row, std::span<const double> draw)
+{
+    for (std::size_t k = 0; k < draw.size(); ++k)
+        if (NumberFromText(grid.textAt(row, static_cast<int>(k) + 1)) != draw[k])
+            return false;
+    return true;
+}
+
+int checkGrid(GridData& grid, std::span<const double> draw)
+{
+    int wins = 0;
+    for (int r = 1; r <= grid.rows() - 2; ++r) {
+        const bool won = rowWins(grid, r, draw);
+        wins += won ? 1 : 0;
+        const CellColor color = won ? Yellow : White;
+        for (int c = 1; c < grid.cols(); ++c)
+            grid.setCellBackColorAt(r, c, color);
+    }
+    return wins;
+}
+
+} // namespace
+
+InstantCheckResult RunInstantCheck(ResultSet& results, const std::array<bool, PlayCount>& plays,
+                                   const std::array<QString, 4>& draw)
+{
+    std::array<double, 4> digits{};
+    for (std::size_t k = 0; k < digits.size(); ++k)
+        digits[k] = NumberFromText(draw[k]);
+
+    InstantCheckResult result;
+    for (int play = 0; play < PlayCount; ++play) {
+        GridData& grid = results.grid(play);
+        grid.setRedraw(false);
+        if (plays[play]) {
+            const auto used = static_cast<std::size_t>(PlayTypes[play].digits);
+            result.wins[play] = checkGrid(grid, std::span<const double>(digits).first(used));
+        }
+        grid.setRedraw(true);
+    }
+    result.lines = InstantCheckLines(result.wins);
+    return result;
+}
+
+QStringList InstantCheckLines(const std::array<int, PlayCount>& wins)
+{
+    int total = 0;
+    for (const int w : wins)
+        total += w;
+    QStringList lines;
+    lines << QStringLiteral("共中獎 ") % QString::number(total) % QStringLiteral("張");
+    lines << QString(48, u'-');
+    for (int play = 0; play < PlayCount; ++play)
+        if (wins[play] > 0)
+            lines << CheckLabels[play].toString() % RightAligned(wins[play], 4) % QStringLiteral(" 張");
+    return lines;
+}
