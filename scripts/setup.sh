@@ -10,7 +10,7 @@ PACKAGES=(
   libbenchmark-dev                    # Google Benchmark
   fonts-wqy-microhei                  # a CJK font, so that Chinese text renders
   xvfb xauth                          # a virtual screen for looking at the windows
-  libsqlcipher-dev                    # SQLCipher, the encrypted records database
+  libsqlcipher-dev pkg-config         # SQLCipher, the encrypted records database
   clang libclang-rt-14-dev            # libFuzzer targets
   cups printer-driver-cups-pdf        # a real default printer (a PDF queue) for the printing tests
   poppler-utils                       # pdftoppm and pdfinfo, to check printed pages

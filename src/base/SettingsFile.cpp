@@ -1,0 +1,147 @@
+#include "SettingsFile.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <QFileInfo>
+#include <QIODevice>
+
+#include <algorithm>
+
+namespace {
+
+QStringView trimmedOfSpaces(QStringView text)
+{
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && text[begin] == u' ')
+        ++begin;
+    while (end > begin && text[end - 1] == u' ')
+        --end;
+    return text.sliced(begin, end - begin);
+}
+
+// Applies the line rules to the lines of one file, one line at a time.
+class SectionReader {
+public:
+    SectionReader(QStringView section, const std::function<void(QStringView, QStringView)>& take)
+        : section_(section)
+        , take_(take)
+    {
+    }
+
+    void line(const QByteArray& bytes)
+    {
+        const QString text = QString::fromUtf8(bytes);
+        if (!inSection_ && text.contains(section_))
+            inSection_ = true;
+        if (!inSection_)
+            return;
+        const qsizetype equals = text.indexOf(u'=');
+        if (equals < 0 || text.indexOf(u'=', equals + 1) >= 0)
+            return;
+        const QStringView view(text);
+        take_(trimmedOfSpaces(view.first(equals)), view.sliced(equals + 1));
+    }
+
+private:
+    QStringView section_;
+    const std::function<void(QStringView, QStringView)>& take_;
+    bool inSection_ = false;
+};
+
+} // namespace
+
+SettingsReadStatus ForEachSetting(const QString& path, QStringView section,
+                                  const std::function<void(QStringView key, QStringView value)>& take)
+{
+    const QFileInfo info(path);
+    if (!info.exists())
+        return SettingsReadStatus::Missing;
+    // Directories, pipes and devices are never opened: reading them could
+    // block or never end.
+    if (!info.isFile())
+        return SettingsReadStatus::Unreadable;
+
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return SettingsReadStatus::Unreadable;
+    return ForEachSetting(file, section, take);
+}
+
+SettingsReadStatus ForEachSetting(QIODevice& file, QStringView section,
+                                  const std::function<void(QStringView key, QStringView value)>& take)
+{
+    SectionReader reader(section, take);
+    QByteArray line;
+    bool overlong = false;
+    bool afterCr = false;
+    qint64 total = 0;
+    QByteArray chunk(64 * 1024, Qt::Uninitialized);
+    SettingsReadStatus status = SettingsReadStatus::Read;
+
+    auto endLine = [&] {
+        if (!overlong)
+            reader.line(line);
+        line.clear();
+        overlong = false;
+    };
+
+    while (total < MaxSettingsFileBytes) {
+        const qint64 want = std::min<qint64>(chunk.size(), MaxSettingsFileBytes - total);
+        const qint64 got = file.read(chunk.data(), want);
+        if (got < 0) {
+            status = SettingsReadStatus::Unreadable;
+            break;
+        }
+        if (got == 0)
+            break;
+        total += got;
+        const char* at = chunk.constData();
+        const char* const end = at + got;
+        if (afterCr && *at == '\n')
+            ++at; // the LF of a CR LF pair split between two chunks
+        afterCr = false;
+        while (at < end) {
+            const char* const eol = std::find_if(at, end, [](char c) { return c == '\r' || c == '\n'; });
+            if (!overlong) {
+                const qsizetype piece = eol - at;
+                if (line.size() + piece <= MaxSettingsLineBytes) {
+                    line.append(at, piece);
+                } else {
+                    overlong = true;
+                    line.clear();
+                }
+            }
+            if (eol == end)
+                break;
+            endLine();
+            at = eol + 1;
+            if (*eol == '\r') {
+                if (at == end)
+                    afterCr = true;
+                else if (*at == '\n')
+                    ++at;
+            }
+        }
+    }
+    if (!line.isEmpty() || overlong)
+        endLine();
+    return status;
+}
+
+std::optional<QString> ReadSetting(const QString& path, QStringView section, QStringView key)
+{
+    std::optional<QString> value;
+    ForEachSetting(path, section, [&](QStringView k, QStringView v) {
+        if (k == key)
+            value = v.toString();
+    });
+    return value;
+}
+
+QString ProgramFilePath(const QString& directory, const QString& fileName)
+{
+    if (directory.endsWith(u'/'))
+        return directory + fileName;
+    return directory + u'/' + fileName;
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+#include <functional>
+
+class QIODevice;
+#include <optional>
+
+// Reader of the program's settings files (3Star.ini, 4Star.ini, Tavrin.ini).
+//
+// Line rules, the same for every file and section:
+// - Lines end in CR LF, LF or CR. Reading is off until the first line that
+//   contains the section text (for example "[PRINTER SET]") anywhere, exact
+//   and case-sensitive; from there it stays on for the rest of the file,
+//   whatever other section lines follow.
+// - A line is a setting only when it holds exactly one "=". The key is the
+//   text before it with leading and trailing spaces removed (spaces only: a
+//   tab stays part of the key); keys compare case-sensitively. The value is
+//   the text after the "=", unchanged.
+// - When a key occurs more than once, its last occurrence wins.
+//
+// Reading is bounded: only regular files are read, at most MaxSettingsFileBytes
+// of them, and a line longer than MaxSettingsLineBytes is skipped whole. Bytes
+// are decoded as UTF-8. A missing or unreadable file reads as empty.
+
+inline constexpr qint64 MaxSettingsFileBytes = 16 * 1024 * 1024;
+inline constexpr qsizetype MaxSettingsLineBytes = 64 * 1024;
+
+// What reading a file came to.
+enum class SettingsReadStatus {
+    Read, // the file was read to its end (or to the size cap)
+    Missing, // no file of that name
+    Unreadable, // a directory, a device or a file that cannot be opened or read
+};
+
+// Calls `take(key, value)` for every setting line of `section` in file order
+// (so a later call for the same key overrides an earlier one).
+SettingsReadStatus ForEachSetting(const QString& path, QStringView section,
+                                  const std::function<void(QStringView key, QStringView value)>& take);
+
+// The same over an open device, read from its current position by the same
+// rules and bounds (Read, or Unreadable when reading fails).
+SettingsReadStatus ForEachSetting(QIODevice& device, QStringView section,
+                                  const std::function<void(QStringView key, QStringView value)>& take);
+
+// The value of the last `key` line in `section`, or nothing when the file,
+// the section or the key is missing. The value is returned as it stands after
+// the "=" (leading blanks included); callers trim as their setting needs.
+std::optional<QString> ReadSetting(const QString& path, QStringView section, QStringView key);
+
+// The path of a file of the program's directory: `directory`, a "/" unless
+// the directory already ends in one, then `fileName`.
+QString ProgramFilePath(const QString& directory, const QString& fileName);

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "Printer.h"
+
+#include <QFont>
+#include <QPainter>
+#include <QSizeF>
+
+#include <optional>
+
+class QPaintDevice;
+
+// The Printer over any paint device: a QPrinter (one print job per
+// document), a QPdfWriter (one PDF document), or a QImage or widget for the
+// calibration preview. Twips are turned into device pixels by the device's
+// logical resolution, or, with setLogicalSize(), so that the given size in
+// twips fills the whole device.
+//
+// The device is begun when the first thing of a document is drawn and ended
+// by endDoc(); on a paged device newPage() is carried out only when the next
+// thing is drawn. On a device that is not paged newPage() draws on the same
+// surface. Note that beginning a QPdfWriter again rewrites its file: give
+// each document its own writer with setDevice() between documents.
+class PainterPrinter final : public Printer {
+public:
+    explicit PainterPrinter(QPaintDevice& device);
+    ~PainterPrinter() override;
+
+    // Draws the next documents on `device`; ignored while a document is open.
+    void setDevice(QPaintDevice& device);
+    // Maps `twips` onto the whole device (the preview shows the printer's
+    // drawable page scaled into its panel); width() and height() then report
+    // it. An empty size goes back to the device's resolution.
+    void setLogicalSize(const QSizeF& twips);
+
+    void setFontSize(double points) override;
+    void fillRect(float x1, float y1, float x2, float y2) override;
+    void printText(float x, float y, const QString& text) override;
+    void drawImage(const QRectF& target, const QImage& image) override;
+    void newPage() override;
+    bool endDoc() override;
+
+    double width() const override;
+    double height() const override;
+
+    bool ok() const override { return !documentFailed_; }
+    QString error() const override { return error_; }
+
+    // Whether a document is open (something was drawn since the last endDoc).
+    bool documentOpen() const { return painter_.isActive(); }
+    // Pages started in the current or, after endDoc(), the last document.
+    int pageCount() const { return pages_; }
+
+private:
+    bool beforeDrawing();
+    void fail(const QString& reason);
+    void applyFont();
+
+    QPaintDevice* device_;
+    QPainter painter_;
+    std::optional<QSizeF> logicalSize_;
+    double fontPoints_ = 9;
+    bool pendingNewPage_ = false;
+    bool documentFailed_ = false;
+    int pages_ = 0;
+    QString error_;
+};

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "PlayTypes.h"
+#include "PrintChoices.h"
+#include "PrintGeometry.h"
+
+#include <QString>
+
+#include <array>
+
+class GridData;
+class Printer;
+class ResultSet;
+
+// Stake position per play type: the selected entry of the main window's stake
+// list cboPlay(i), 0 for "25" up to 10 for "1250", -1 when none is selected.
+using StakePositions = std::array<int, PlayCount>;
+
+// The first and last grid row that PrintSlips prints for play type `play`:
+// 1 to the bet count with "全部列印", else the range texts; both ends rounded
+// to the nearest whole number, halves to even, and kept to the grid's bet
+// rows (first at least 1, last at most the bet count). first > last means
+// nothing to print.
+struct PrintRowRange {
+    qint64 first = 1;
+    qint64 last = 0;
+};
+PrintRowRange PrintRowsOf(const PrintChoices& choices, int play, int betCount);
+
+// Rounds to the nearest whole number, halves to the even neighbour, clamped
+// to [lo, hi] (values of any size, infinities and NaN included; NaN gives lo).
+qint64 RoundHalfEven(double value, qint64 lo, qint64 hi);
+
+// Prints the bet slips: for each play type i = 0..4 that is shown and either
+// printed all or ticked, loads the settings of its slip into `geometry` from
+// `directory`, and draws one document on `printer`: per bet the digit marks,
+// the amount mark (stake position a >= 1 at position 10 - a), the serial
+// number when chosen, a new page after each full slip, and the multi-draw mark
+// once on every slip. The printer's font is set to 9 points first.
+//
+// Returns false as soon as a document fails (the printer says why in
+// error()); the play types after it are not printed.
+bool PrintSlips(const ResultSet& results, const StakePositions& stakes, const PrintChoices& choices, Printer& printer,
+                PrintGeometry& geometry, const QString& directory);
+
+// One play type's document from `grid` rows first..last on a slip of `slip`
+// type with the given geometry; the core of PrintSlips, also for benchmarks.
+// `multiDrawEntry` is the cboMD index (0 = none). Returns printer.endDoc().
+bool PrintPlaySlips(const GridData& grid, PrintRowRange rows, SlipType slip, const PrintGeometry& geometry,
+                    int stakePosition, int multiDrawEntry, bool printSerials, Printer& printer);

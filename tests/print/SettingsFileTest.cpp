@@ -1,0 +1,112 @@
+#include "SettingsFile.h"
+#include "QtPrinters.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class SettingsFileTest : public testing::Test {
+protected:
+    QString write(const QByteArray& content, const QString& name = QStringLiteral("Tavrin.ini"))
+    {
+        const QString path = dir.filePath(name);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(content);
+        return path;
+    }
+
+    // All settings of a section, in the order the reader hands them out.
+    QStringList settings(const QString& path, QStringView section = u"[DATABASE]")
+    {
+        QStringList seen;
+        ForEachSetting(path, section, [&](QStringView key, QStringView value) {
+            seen << (u'<' + key.toString() + u'|' + value.toString() + u'>');
+        });
+        return seen;
+    }
+
+    QTemporaryDir dir;
+};
+
+TEST_F(SettingsFileTest, ReadsTheSectionByTheLineRules)
+{
+    const QString path = write("PASSWORD = before\r\n"
+                               "x[DATABASE]y\r\n"
+                               "PASSWORD = mowtik\r\n"
+                               " \tKEY = tab stays\r\n"
+                               "A=B=C\r\n"
+                               "no equals here\r\n"
+                               "[OTHER]\r\n"
+                               "password = lower case\r\n"
+                               "LAST= one \r\n"
+                               "LAST=two");
+    EXPECT_EQ(settings(path),
+              (QStringList{u"<PASSWORD| mowtik>"_s, u"<\tKEY| tab stays>"_s, u"<password| lower case>"_s,
+                           u"<LAST| one >"_s, u"<LAST|two>"_s}));
+    EXPECT_EQ(ReadSetting(path, u"[DATABASE]", u"PASSWORD"), u" mowtik"_s);
+    EXPECT_EQ(ReadSetting(path, u"[DATABASE]", u"LAST"), u"two"_s);
+    EXPECT_EQ(ReadSetting(path, u"[DATABASE]", u"Password"), std::nullopt);
+    EXPECT_EQ(ReadSetting(path, u"[WINDOW]", u"PASSWORD"), std::nullopt);
+}
+
+TEST_F(SettingsFileTest, AcceptsEveryLineEnd)
+{
+    for (const QByteArray& eol : {QByteArray("\r\n"), QByteArray("\n"), QByteArray("\r")}) {
+        const QString path = write("[DATABASE]" + eol + "A = 1" + eol + eol + "B = 2" + eol);
+        EXPECT_EQ(settings(path), (QStringList{u"<A| 1>"_s, u"<B| 2>"_s})) << eol.toHex().constData();
+    }
+}
+
+TEST_F(SettingsFileTest, DamagedFilesGiveWhatCanBeRead)
+{
+    QByteArray binary;
+    for (int i = 0; i < 4096; ++i)
+        binary.append(static_cast<char>((i * 7919) & 0xFF));
+    EXPECT_NO_FATAL_FAILURE(settings(write(binary)));
+
+    // A NUL byte is part of its line; non-ASCII bytes never match a key.
+    EXPECT_EQ(settings(write(QByteArray("[DATABASE]\r\nA = 1") + '\0' + "x\r\n\xE9\xFF = 3\r\nB = 2\r\n")),
+              (QStringList{u"<A| 1\u0000x>"_s, u"<\uFFFD\uFFFD| 3>"_s, u"<B| 2>"_s}));
+
+    // A line over the cap is skipped whole, the lines around it are read.
+    const QByteArray huge = "X = " + QByteArray(10 * 1024 * 1024, '9');
+    EXPECT_EQ(settings(write("[DATABASE]\r\nA = 1\r\n" + huge + "\r\nB = 2\r\n")),
+              (QStringList{u"<A| 1>"_s, u"<B| 2>"_s}));
+    EXPECT_EQ(settings(write("[DATABASE]\nA = 1\n" + huge)), QStringList{u"<A| 1>"_s});
+}
+
+TEST_F(SettingsFileTest, MissingDirectoryAndPipeAreNotRead)
+{
+    bool called = false;
+    auto take = [&](QStringView, QStringView) { called = true; };
+    EXPECT_EQ(ForEachSetting(dir.filePath(QStringLiteral("none.ini")), u"[DATABASE]", take),
+              SettingsReadStatus::Missing);
+
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("Tavrin.ini")));
+    EXPECT_EQ(ForEachSetting(dir.filePath(QStringLiteral("Tavrin.ini")), u"[DATABASE]", take),
+              SettingsReadStatus::Unreadable);
+
+    // Opening a pipe without a writer would block for ever.
+    const QString fifo = dir.filePath(QStringLiteral("pipe.ini"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    EXPECT_EQ(ForEachSetting(fifo, u"[DATABASE]", take), SettingsReadStatus::Unreadable);
+    EXPECT_FALSE(called);
+}
+
+TEST(ProgramFilePath, PutsOneSlashBetweenDirectoryAndName)
+{
+    EXPECT_EQ(ProgramFilePath(u"/opt/tavrin"_s, u"4Star.ini"_s), u"/opt/tavrin/4Star.ini"_s);
+    EXPECT_EQ(ProgramFilePath(u"/opt/tavrin/"_s, u"4Star.ini"_s), u"/opt/tavrin/4Star.ini"_s);
+    EXPECT_EQ(ProgramFilePath(u"/"_s, u"Tavrin.ini"_s), u"/Tavrin.ini"_s);
+}
+
+} // namespace
