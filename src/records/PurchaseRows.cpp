@@ -1,0 +1,51 @@
+#include "PurchaseRows.h"
+
+#include "Clock.h"
+#include "NumberText.h"
+#include "ResultSet.h"
+#include "Selection.h"
+
+QString SalDateText(const QDateTime& time)
+{
+    return time.toString(QStringLiteral("yyyyMMddHHmmss"));
+}
+
+Purchase PurchaseFromResults(const ResultSet& results, const std::array<bool, PlayCount>& ticked,
+                             const std::array<QString, PlayCount>& amountTexts, const QString& customerNo,
+                             const QString& salDate)
+{
+    Purchase purchase{customerNo, salDate, {}};
+    std::size_t total = 0;
+    for (int play = 0; play < PlayCount; ++play) {
+        if (ticked[play])
+            total += static_cast<std::size_t>(std::max(0, results.grid(play).rows() - 2));
+    }
+    purchase.bets.reserve(total);
+
+    for (int play = 0; play < PlayCount; ++play) {
+        if (!ticked[play])
+            continue;
+        const GridData& grid = results.grid(play);
+        const double amount = NumberFromText(amountTexts[play]);
+        for (int row = 1; row <= grid.rows() - 2; ++row) {
+            PurchaseBet bet;
+            bet.playMode = play;
+            bet.playAmt = amount;
+            bet.playSeq = row;
+            // Digit columns 1 .. column count - 1; a position the grid lacks reads as 0.
+            for (int k = 0; k < 4; ++k)
+                bet.digits[k] = k + 1 < grid.cols() ? NumberFromText(grid.textAt(row, k + 1)) : 0.0;
+            purchase.bets.push_back(bet);
+        }
+    }
+    return purchase;
+}
+
+Purchase PurchaseFromResults(const ResultSet& results, const Selection& selection, const QString& customerNo,
+                             const Clock& clock)
+{
+    std::array<QString, PlayCount> amounts;
+    for (int play = 0; play < PlayCount; ++play)
+        amounts[play] = selection.amountText(play);
+    return PurchaseFromResults(results, selection.plays, amounts, customerNo, SalDateText(clock.now()));
+}

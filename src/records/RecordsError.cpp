@@ -1,0 +1,26 @@
+#include "RecordsError.h"
+
+QString RecordsErrorMessage(RecordsError error)
+{
+    switch (error) {
+    case RecordsError::None:
+        return {};
+    case RecordsError::CannotOpen:
+        return QStringLiteral("無法開啟資料庫檔案 4star.mdb !");
+    case RecordsError::CannotCreate:
+        return QStringLiteral("無法建立資料庫檔案 4star.mdb !");
+    case RecordsError::WrongPasswordOrDamaged:
+        return QStringLiteral("資料庫密碼錯誤或檔案已損壞,\r\n無法讀取 4star.mdb !");
+    case RecordsError::NotRecordsFile:
+        return QStringLiteral("4star.mdb 不是本程式的資料庫檔案 !");
+    case RecordsError::ReadOnly:
+        return QStringLiteral("資料庫檔案為唯讀,無法寫入,\r\n資料未變更 !");
+    case RecordsError::Busy:
+        return QStringLiteral("資料庫正被其他程式使用中,\r\n請稍後再試 !");
+    case RecordsError::DiskFull:
+        return QStringLiteral("磁碟空間不足,資料未變更 !");
+    case RecordsError::StatementFailed:
+        return QStringLiteral("資料庫存取失敗,資料未變更 !");
+    }
+    return QStringLiteral("資料庫存取失敗,資料未變更 !");
+}

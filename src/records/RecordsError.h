@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+
+// Why an operation on the records database did not succeed. Every failure
+// leaves the file as it was: reads change nothing and each write runs in a
+// transaction that is rolled back.
+enum class RecordsError {
+    None = 0,
+    // The file exists but cannot be opened at all.
+    CannotOpen,
+    // A missing file could not be created (for example a read-only directory).
+    CannotCreate,
+    // The password does not open the file, or it is not a database (random
+    // bytes, damaged, a plain unencrypted database).
+    WrongPasswordOrDamaged,
+    // The file opens but lacks the records tables (for example a file of zero bytes).
+    NotRecordsFile,
+    // The file or its directory cannot be written.
+    ReadOnly,
+    // Another connection holds a lock on the file for longer than the busy timeout.
+    Busy,
+    // The disk is full.
+    DiskFull,
+    // Any other failure of a statement.
+    StatementFailed,
+};
+
+// The message shown to the user for an error, in the program's language;
+// empty for RecordsError::None. Never contains the password.
+QString RecordsErrorMessage(RecordsError error);

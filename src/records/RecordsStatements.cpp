@@ -1,0 +1,299 @@
+#include "RecordsStatements.h"
+
+#include "RecordsDatabase.h"
+
+namespace {
+
+// Runs a query and turns each result row into one element of out. On a
+// failure out is emptied.
+template <typename Row, typename Read> RecordsError readRows(Statement& stmt, std::vector<Row>& out, Read read)
+{
+    out.clear();
+    for (;;) {
+        switch (stmt.step()) {
+        case Statement::Step::Row:
+            out.push_back(read(stmt));
+            break;
+        case Statement::Step::Done:
+            return RecordsError::None;
+        case Statement::Step::Failed:
+            out.clear();
+            return stmt.error();
+        }
+    }
+}
+
+RecordsError run(Statement& stmt)
+{
+    return stmt.execute() ? RecordsError::None : stmt.error();
+}
+
+RecordsError exists(Statement& stmt, bool& found)
+{
+    found = false;
+    switch (stmt.step()) {
+    case Statement::Step::Row:
+        found = true;
+        return RecordsError::None;
+    case Statement::Step::Done:
+        return RecordsError::None;
+    case Statement::Step::Failed:
+        break;
+    }
+    return stmt.error();
+}
+
+constexpr const char* StoredBetColumns =
+    "SELECT CUSTOM_NO, SAL_DATE, PLAY_MODE, PLAY_AMT, PLAY_SEQ, NO1, NO2, NO3, NO4 FROM CUSTOM_D";
+
+StoredBet readStoredBet(const Statement& stmt)
+{
+    return {stmt.text(0), stmt.text(1), stmt.text(2),
+            stmt.text(3), stmt.text(4), {stmt.text(5), stmt.text(6), stmt.text(7), stmt.text(8)}};
+}
+
+RecordsError deleteCustomer(RecordsDatabase& db, const QString& number)
+{
+    Statement stmt(db, "DELETE FROM CUSTOM_H WHERE CUSTOM_NO = ?");
+    stmt.bind(1, number);
+    return run(stmt);
+}
+
+RecordsError insertCustomer(RecordsDatabase& db, const CustomerRecord& customer)
+{
+    Statement stmt(db, "INSERT INTO CUSTOM_H (CUSTOM_NO, CUSTOM_NAME, TEL1, TEL2, MEMO1) VALUES (?, ?, ?, ?, ?)");
+    stmt.bind(1, customer.number);
+    stmt.bind(2, customer.name);
+    stmt.bind(3, customer.tel1);
+    stmt.bind(4, customer.tel2);
+    stmt.bind(5, customer.memo);
+    return run(stmt);
+}
+
+RecordsError deleteCustomerPurchases(RecordsDatabase& db, const QString& customerNo)
+{
+    Statement stmt(db, "DELETE FROM CUSTOM_D WHERE CUSTOM_NO = ?");
+    stmt.bind(1, customerNo);
+    return run(stmt);
+}
+
+constexpr const char* InsertPurchaseRowSql = "INSERT INTO CUSTOM_D (CUSTOM_NO, SAL_DATE, PLAY_MODE, PLAY_AMT, PLAY_SEQ,"
+                                             " NO1, NO2, NO3, NO4) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)";
+
+void bindBet(Statement& stmt, const PurchaseBet& bet)
+{
+    stmt.bind(3, bet.playMode);
+    stmt.bind(4, bet.playAmt);
+    stmt.bind(5, bet.playSeq);
+    for (int k = 0; k < 4; ++k)
+        stmt.bind(6 + k, bet.digits[k]);
+}
+
+RecordsError deleteDraw(RecordsDatabase& db, double vouNo)
+{
+    Statement stmt(db, "DELETE FROM NUMERIC WHERE VOU_NO = ?");
+    stmt.bind(1, vouNo);
+    return run(stmt);
+}
+
+RecordsError insertDraw(RecordsDatabase& db, double vouNo, const std::array<double, 4>& digits)
+{
+    Statement stmt(db, "INSERT INTO NUMERIC (VOU_NO, NO1, NO2, NO3, NO4) VALUES (?, ?, ?, ?, ?)");
+    stmt.bind(1, vouNo);
+    for (int k = 0; k < 4; ++k)
+        stmt.bind(2 + k, digits[k]);
+    return run(stmt);
+}
+
+// Runs the steps in one transaction; the first failure undoes them all.
+template <typename... Steps> RecordsError inTransaction(RecordsDatabase& db, Steps... steps)
+{
+    Transaction transaction(db);
+    if (transaction.beginError() != RecordsError::None)
+        return transaction.beginError();
+    RecordsError error = RecordsError::None;
+    ((error = error == RecordsError::None ? steps() : error), ...);
+    return error == RecordsError::None ? transaction.commit() : error;
+}
+
+} // namespace
+
+RecordsError CustomerList(RecordsDatabase& db, std::vector<CustomerRecord>& out)
+{
+    Statement stmt(db, "SELECT CUSTOM_NO, CUSTOM_NAME, TEL1, TEL2, MEMO1 FROM CUSTOM_H ORDER BY CUSTOM_NO");
+    return readRows(stmt, out, [](const Statement& s) {
+        return CustomerRecord{s.text(0), s.text(1), s.text(2), s.text(3), s.text(4)};
+    });
+}
+
+RecordsError CustomerExists(RecordsDatabase& db, const QString& number, bool& found)
+{
+    Statement stmt(db, "SELECT CUSTOM_NO FROM CUSTOM_H WHERE CUSTOM_NO = ? LIMIT 1");
+    stmt.bind(1, number);
+    return exists(stmt, found);
+}
+
+RecordsError InsertCustomer(RecordsDatabase& db, const CustomerRecord& customer)
+{
+    return insertCustomer(db, customer);
+}
+
+RecordsError DeleteCustomer(RecordsDatabase& db, const QString& number)
+{
+    return deleteCustomer(db, number);
+}
+
+RecordsError DeleteCustomerPurchases(RecordsDatabase& db, const QString& customerNo)
+{
+    return deleteCustomerPurchases(db, customerNo);
+}
+
+RecordsError PurchaseList(RecordsDatabase& db, const QString& customerNo, std::vector<PurchaseSummary>& out)
+{
+    Statement stmt(db,
+                   "SELECT SAL_DATE, count(*) AS SAL_NUM FROM CUSTOM_D WHERE CUSTOM_NO = ?"
+                   " GROUP BY SAL_DATE ORDER BY SAL_DATE");
+    stmt.bind(1, customerNo);
+    return readRows(stmt, out, [](const Statement& s) { return PurchaseSummary{s.text(0), s.text(1)}; });
+}
+
+RecordsError PurchaseRows(RecordsDatabase& db, const QString& customerNo, const QString& salDate,
+                          std::vector<StoredBet>& out)
+{
+    const QByteArray sql =
+        QByteArray(StoredBetColumns) + " WHERE CUSTOM_NO = ? AND SAL_DATE = ? ORDER BY PLAY_MODE, PLAY_SEQ";
+    Statement stmt(db, sql.constData());
+    stmt.bind(1, customerNo);
+    stmt.bind(2, salDate);
+    // Every row holds exactly the two texts searched for: share them.
+    return readRows(stmt, out, [&](const Statement& s) {
+        return StoredBet{customerNo, salDate,   s.text(2),
+                         s.text(3),  s.text(4), {s.text(5), s.text(6), s.text(7), s.text(8)}};
+    });
+}
+
+RecordsError DeletePurchase(RecordsDatabase& db, const QString& customerNo, const QString& salDate)
+{
+    Statement stmt(db, "DELETE FROM CUSTOM_D WHERE CUSTOM_NO = ? AND SAL_DATE = ?");
+    stmt.bind(1, customerNo);
+    stmt.bind(2, salDate);
+    return run(stmt);
+}
+
+RecordsError InsertPurchaseRow(RecordsDatabase& db, const QString& customerNo, const QString& salDate,
+                               const PurchaseBet& bet)
+{
+    Statement stmt(db, InsertPurchaseRowSql);
+    stmt.bind(1, customerNo);
+    stmt.bind(2, salDate);
+    bindBet(stmt, bet);
+    return run(stmt);
+}
+
+WinningCondition WinningConditionOf(int playMode)
+{
+    switch (playMode) {
+    case 0:
+        return {4, 1}; // 正彩: NO1..NO4 = columns 1..4
+    case 1:
+        return {3, 1}; // 前三: NO1..NO3 = columns 1..3
+    case 2:
+        return {3, 2}; // 後三: NO1..NO3 = columns 2..4
+    case 3:
+        return {2, 1}; // 前對: NO1..NO2 = columns 1..2
+    case 4:
+        return {2, 3}; // 後對: NO1..NO2 = columns 3..4
+    default:
+        return {0, 1};
+    }
+}
+
+RecordsError WinningRows(RecordsDatabase& db, int playMode, const std::array<int, 4>& draw, const WinningScope& scope,
+                         std::vector<StoredBet>& out)
+{
+    out.clear();
+    const WinningCondition condition = WinningConditionOf(playMode);
+    if (condition.count == 0)
+        return RecordsError::None;
+
+    static const char* const digitTests[] = {" AND NO1 = ?", " AND NO2 = ?", " AND NO3 = ?", " AND NO4 = ?"};
+    QByteArray sql = QByteArray(StoredBetColumns) + " WHERE PLAY_MODE = ?";
+    for (int k = 0; k < condition.count; ++k)
+        sql += digitTests[k];
+    if (scope.kind != WinningScope::AllCustomers)
+        sql += " AND CUSTOM_NO = ?";
+    if (scope.kind == WinningScope::OnePurchase)
+        sql += " AND SAL_DATE = ?";
+    sql += " ORDER BY CUSTOM_NO, SAL_DATE, PLAY_SEQ";
+
+    Statement stmt(db, sql.constData());
+    int index = 1;
+    stmt.bind(index++, playMode);
+    for (int k = 0; k < condition.count; ++k)
+        stmt.bind(index++, draw[condition.firstDrawColumn - 1 + k]);
+    if (scope.kind != WinningScope::AllCustomers)
+        stmt.bind(index++, scope.customerNo);
+    if (scope.kind == WinningScope::OnePurchase)
+        stmt.bind(index++, scope.salDate);
+    return readRows(stmt, out, readStoredBet);
+}
+
+RecordsError DrawList(RecordsDatabase& db, std::vector<DrawRecord>& out)
+{
+    Statement stmt(db, "SELECT VOU_NO, NO1, NO2, NO3, NO4 FROM NUMERIC ORDER BY VOU_NO");
+    return readRows(stmt, out, [](const Statement& s) {
+        return DrawRecord{s.text(0), {s.text(1), s.text(2), s.text(3), s.text(4)}};
+    });
+}
+
+RecordsError DrawExists(RecordsDatabase& db, double vouNo, bool& found)
+{
+    Statement stmt(db, "SELECT VOU_NO FROM NUMERIC WHERE VOU_NO = ? LIMIT 1");
+    stmt.bind(1, vouNo);
+    return exists(stmt, found);
+}
+
+RecordsError InsertDraw(RecordsDatabase& db, double vouNo, const std::array<double, 4>& digits)
+{
+    return insertDraw(db, vouNo, digits);
+}
+
+RecordsError DeleteDraw(RecordsDatabase& db, double vouNo)
+{
+    return deleteDraw(db, vouNo);
+}
+
+RecordsError DeleteCustomerWithPurchases(RecordsDatabase& db, const QString& number)
+{
+    return inTransaction(
+        db, [&] { return deleteCustomer(db, number); }, [&] { return deleteCustomerPurchases(db, number); });
+}
+
+RecordsError ReplaceCustomer(RecordsDatabase& db, const CustomerRecord& customer)
+{
+    return inTransaction(
+        db, [&] { return deleteCustomer(db, customer.number); }, [&] { return insertCustomer(db, customer); });
+}
+
+RecordsError ReplaceDraw(RecordsDatabase& db, double vouNo, const std::array<double, 4>& digits)
+{
+    return inTransaction(
+        db, [&] { return deleteDraw(db, vouNo); }, [&] { return insertDraw(db, vouNo, digits); });
+}
+
+RecordsError SavePurchase(RecordsDatabase& db, const Purchase& purchase)
+{
+    return inTransaction(db, [&] {
+        // One prepared insert for every row; the customer and time stamp are bound once.
+        Statement stmt(db, InsertPurchaseRowSql);
+        stmt.bind(1, purchase.customerNo);
+        stmt.bind(2, purchase.salDate);
+        for (const PurchaseBet& bet : purchase.bets) {
+            bindBet(stmt, bet);
+            if (!stmt.execute())
+                return stmt.error();
+            stmt.reset();
+        }
+        return RecordsError::None;
+    });
+}

@@ -1,0 +1,306 @@
+#include "RecordsFixture.h"
+
+#include "DatabasePassword.h"
+#include "RecordsSchema.h"
+
+#include <QDir>
+#include <QFileDevice>
+#include <QRandomGenerator>
+
+#include <sqlcipher/sqlite3.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QByteArray PlainHeader("SQLite format 3\0", 16);
+
+void writePassword(const QString& dir, const QByteArray& line)
+{
+    writeFile(dir + u"/Tavrin.ini", "[DATABASE]\r\n" + line + "\r\n");
+}
+
+// A plain, unencrypted SQLite file with the records tables.
+void writePlainDatabase(const QString& path)
+{
+    sqlite3* raw = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(path).constData(), &raw), SQLITE_OK);
+    ASSERT_EQ(
+        sqlite3_exec(raw,
+                     "CREATE TABLE NUMERIC (VOU_NO, NO1, NO2, NO3, NO4);"
+                     "CREATE TABLE CUSTOM_H (CUSTOM_NO, CUSTOM_NAME, TEL1, TEL2, MEMO1);"
+                     "CREATE TABLE CUSTOM_D (CUSTOM_NO, SAL_DATE, PLAY_MODE, PLAY_AMT, PLAY_SEQ, NO1, NO2, NO3, NO4);",
+                     nullptr, nullptr, nullptr),
+        SQLITE_OK);
+    sqlite3_close(raw);
+}
+
+TEST(DatabasePasswordTest, ReadsTheSettingOrFallsBackToTheDefault)
+{
+    struct Case {
+        const char* ini; // nullptr: no Tavrin.ini
+        QString expected;
+    };
+    const Case cases[] = {
+        {nullptr, u"mowtik"_s},
+        {"[PRINTER SET]\r\nPASSWORD = other\r\n", u"mowtik"_s}, // another section only
+        {"PASSWORD = early\r\n[DATABASE]\r\n", u"mowtik"_s}, // before the section
+        {"[DATABASE]\r\nPASSWORD = secret\r\n", u"secret"_s},
+        {"[DATABASE]\nPASSWORD=a'b\"c; --%_\n", u"a'b\"c; --%_"_s},
+        {"[DATABASE]\r\nPASSWORD = 密碼 🎲\r\n", u"密碼 🎲"_s},
+        {"[DATABASE]\r\npassword = lower\r\n", u"mowtik"_s}, // keys are case-sensitive
+        {"[DATABASE]\r\nPASSWORD = \r\n", u"mowtik"_s}, // empty would mean no encryption
+        {"[DATABASE]\r\nPASSWORD = a=b\r\n", u"mowtik"_s}, // two "=": not a setting line
+        {"[DATABASE]\r\nPASSWORD = first\r\nPASSWORD = last\r\n", u"last"_s},
+    };
+    for (const Case& c : cases) {
+        QTemporaryDir dir;
+        if (c.ini)
+            writeFile(dir.path() + u"/Tavrin.ini", c.ini);
+        EXPECT_EQ(DatabasePassword(dir.path()), c.expected) << (c.ini ? c.ini : "(no file)");
+    }
+}
+
+TEST(RecordsFilePathTest, AddsOneSeparator)
+{
+    EXPECT_EQ(RecordsFilePath(u"/opt/tavrin"_s), u"/opt/tavrin/4star.mdb"_s);
+    EXPECT_EQ(RecordsFilePath(u"/"_s), u"/4star.mdb"_s);
+}
+
+TEST_F(RecordsTest, MissingFileIsCreatedEncryptedWithTheTables)
+{
+    ASSERT_FALSE(QFile::exists(dbPath()));
+    InsertCustomer(db(), {u"C1"_s, u"王"_s, {}, {}, {}});
+    ASSERT_EQ(SavePurchase(db(), makePurchase(u"C1"_s, u"20240102030405"_s, 20)), RecordsError::None);
+
+    EXPECT_FALSE(db().queryText("PRAGMA cipher_version").isEmpty());
+    EXPECT_EQ(CheckRecordsSchema(db()), RecordsError::None);
+    db_.reset();
+
+    // Only the database itself is left: no temporary or journal file.
+    EXPECT_EQ(QDir(dir()).entryList(QDir::Files), QStringList{u"4star.mdb"_s});
+    const QByteArray bytes = fileBytes(dbPath());
+    ASSERT_GE(bytes.size(), 16);
+    EXPECT_NE(bytes.first(16), PlainHeader);
+    EXPECT_FALSE(bytes.contains("CUSTOM_D")); // not even the schema is readable
+
+    RecordsError error = RecordsError::None;
+    EXPECT_EQ(RecordsDatabase::open(dbPath(), u"another"_s, &error), nullptr);
+    EXPECT_EQ(error, RecordsError::WrongPasswordOrDamaged);
+    EXPECT_NE(RecordsDatabase::open(dbPath(), u"mowtik"_s, &error), nullptr);
+
+    // Reopened through the window's way, the rows are there.
+    std::vector<PurchaseSummary> list;
+    ASSERT_EQ(PurchaseList(db(), u"C1"_s, list), RecordsError::None);
+    ASSERT_EQ(list.size(), 1u);
+    EXPECT_EQ(list[0].rowCount, u"20"_s);
+}
+
+TEST_F(RecordsTest, PasswordSettingIsTheKeyWhateverItHolds)
+{
+    const QString password = u"x'); DROP TABLE CUSTOM_H; --\"密"_s;
+    writePassword(dir(), password.toUtf8().prepend("PASSWORD = "));
+    ASSERT_EQ(InsertCustomer(db(), {u"C1"_s, {}, {}, {}, {}}), RecordsError::None);
+    db_.reset();
+
+    RecordsError error = RecordsError::None;
+    EXPECT_EQ(RecordsDatabase::open(dbPath(), u"mowtik"_s, &error), nullptr);
+    EXPECT_NE(RecordsDatabase::open(dbPath(), password, &error), nullptr);
+
+    // Wrong password in the setting: a clear message, the file untouched.
+    const QByteArray before = fileBytes(dbPath());
+    writePassword(dir(), "PASSWORD = wrong");
+    QString message;
+    EXPECT_EQ(OpenRecords(dir(), &message, &error), nullptr);
+    EXPECT_EQ(error, RecordsError::WrongPasswordOrDamaged);
+    EXPECT_EQ(message, RecordsErrorMessage(RecordsError::WrongPasswordOrDamaged));
+    EXPECT_FALSE(message.contains(u"wrong"_s));
+    EXPECT_EQ(fileBytes(dbPath()), before);
+}
+
+TEST_F(RecordsTest, UnusableFilesAreReportedAndLeftAsTheyAre)
+{
+    struct Case {
+        const char* name;
+        std::function<void(const QString& path)> make;
+        RecordsError expected;
+    };
+    QByteArray random(8192, Qt::Uninitialized);
+    QRandomGenerator(7).fillRange(reinterpret_cast<quint32*>(random.data()), random.size() / 4);
+    const Case cases[] = {
+        {"zero bytes", [](const QString& p) { writeFile(p, {}); }, RecordsError::NotRecordsFile},
+        {"random bytes", [&](const QString& p) { writeFile(p, random); }, RecordsError::WrongPasswordOrDamaged},
+        {"plain SQLite", [](const QString& p) { writePlainDatabase(p); }, RecordsError::WrongPasswordOrDamaged},
+        {"other password",
+         [](const QString& p) {
+             RecordsError e;
+             auto other = RecordsDatabase::create(p, u"other"_s, &e);
+             ASSERT_NE(other, nullptr);
+             ASSERT_EQ(CreateRecordsSchema(*other), RecordsError::None);
+         },
+         RecordsError::WrongPasswordOrDamaged},
+        {"encrypted without the tables",
+         [](const QString& p) {
+             RecordsError e;
+             auto other = RecordsDatabase::create(p, u"mowtik"_s, &e);
+             ASSERT_NE(other, nullptr);
+             ASSERT_EQ(other->exec("CREATE TABLE CUSTOM_H (CUSTOM_NO TEXT)"), RecordsError::None);
+         },
+         RecordsError::NotRecordsFile},
+        {"damaged first page",
+         [](const QString& p) {
+             RecordsError e;
+             auto good = RecordsDatabase::create(p, u"mowtik"_s, &e);
+             ASSERT_NE(good, nullptr);
+             ASSERT_EQ(CreateRecordsSchema(*good), RecordsError::None);
+             good.reset();
+             QByteArray bytes = fileBytes(p);
+             bytes[100] = static_cast<char>(bytes[100] ^ 0x5a);
+             writeFile(p, bytes);
+         },
+         RecordsError::WrongPasswordOrDamaged},
+        {"a directory", [](const QString& p) { ASSERT_TRUE(QDir().mkpath(p)); }, RecordsError::CannotOpen},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir programDir;
+        const QString path = RecordsFilePath(programDir.path());
+        c.make(path);
+        const QByteArray before = fileBytes(path);
+        QString message;
+        RecordsError error = RecordsError::None;
+        EXPECT_EQ(OpenRecords(programDir.path(), &message, &error), nullptr);
+        EXPECT_EQ(error, c.expected);
+        EXPECT_FALSE(message.isEmpty());
+        EXPECT_EQ(fileBytes(path), before);
+        EXPECT_EQ(QDir(programDir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                  QStringList{u"4star.mdb"_s});
+    }
+}
+
+// What a window sees when it cannot write: reads work, every write is
+// refused with ReadOnly and leaves the file as it was. Empty when so.
+std::string checkReadOnly(const QString& programDir)
+{
+    const QString path = RecordsFilePath(programDir);
+    const QByteArray before = fileBytes(path);
+    RecordsError error = RecordsError::None;
+    std::unique_ptr<RecordsDatabase> db = OpenRecords(programDir, nullptr, &error);
+    if (!db)
+        return "open failed: " + RecordsErrorMessage(error).toStdString();
+    std::vector<CustomerRecord> customers;
+    if (CustomerList(*db, customers) != RecordsError::None || customers.size() != 1)
+        return "customer list not read";
+    if (SavePurchase(*db, makePurchase(u"C1"_s, u"20240102030405"_s, 3)) != RecordsError::ReadOnly)
+        return "save not refused as read-only";
+    if (DeleteCustomerWithPurchases(*db, u"C1"_s) != RecordsError::ReadOnly)
+        return "delete not refused as read-only";
+    db.reset();
+    if (fileBytes(path) != before)
+        return "file changed";
+    return {};
+}
+
+// Runs the check as an unprivileged user when the tests run as the
+// superuser, whom file permissions do not bind.
+std::string checkReadOnlyAsUser(const QString& programDir)
+{
+    if (geteuid() != 0)
+        return checkReadOnly(programDir);
+    int report[2];
+    if (pipe(report) != 0)
+        return "no pipe";
+    const pid_t child = fork();
+    if (child == 0) {
+        close(report[0]);
+        std::string result = "cannot drop privileges";
+        if (setgid(65534) == 0 && setuid(65534) == 0)
+            result = checkReadOnly(programDir);
+        const ssize_t written = write(report[1], result.data(), result.size());
+        _exit(written == static_cast<ssize_t>(result.size()) ? 0 : 1);
+    }
+    close(report[1]);
+    std::string result;
+    char buffer[256];
+    for (ssize_t got; (got = read(report[0], buffer, sizeof buffer)) > 0;)
+        result.append(buffer, static_cast<std::size_t>(got));
+    close(report[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? result : "child failed: " + result;
+}
+
+TEST(ReadOnlyRecordsTest, ReadOnlyFileOrDirectoryIsReadButNeverWritten)
+{
+    struct Case {
+        const char* name;
+        QFileDevice::Permissions file;
+        QFileDevice::Permissions directory;
+    };
+    using P = QFileDevice;
+    const auto readable = P::ReadOwner | P::ReadGroup | P::ReadOther;
+    const auto traversable = readable | P::ExeOwner | P::ExeGroup | P::ExeOther;
+    const Case cases[] = {
+        {"read-only file", readable, traversable | P::WriteOwner},
+        // The rollback journal cannot be created beside the file.
+        {"read-only directory", readable | P::WriteOwner, traversable},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir programDir;
+        const QString path = RecordsFilePath(programDir.path());
+        {
+            std::unique_ptr<RecordsDatabase> db = OpenRecords(programDir.path(), nullptr);
+            ASSERT_NE(db, nullptr);
+            ASSERT_EQ(InsertCustomer(*db, {u"C1"_s, {}, {}, {}, {}}), RecordsError::None);
+        }
+        if (geteuid() == 0) {
+            ASSERT_EQ(chown(QFile::encodeName(path).constData(), 65534, 65534), 0);
+            ASSERT_EQ(chown(QFile::encodeName(programDir.path()).constData(), 65534, 65534), 0);
+        }
+        ASSERT_TRUE(QFile::setPermissions(path, c.file));
+        ASSERT_TRUE(QFile::setPermissions(programDir.path(), c.directory));
+        EXPECT_EQ(checkReadOnlyAsUser(programDir.path()), "");
+        QFile::setPermissions(programDir.path(), traversable | P::WriteOwner);
+    }
+}
+
+// Another connection holds a lock: a write lock before the save begins, or a
+// read lock that keeps the save from committing. Either way the save is
+// refused whole after the busy timeout.
+TEST_F(RecordsTest, SaveAgainstALockedFileIsRefusedWhole)
+{
+    struct Case {
+        const char* name;
+        const char* lock;
+    };
+    const Case cases[] = {
+        {"write lock", "BEGIN EXCLUSIVE; INSERT INTO CUSTOM_H (CUSTOM_NO) VALUES ('X')"},
+        {"read lock", "BEGIN; SELECT count(*) FROM CUSTOM_D"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RecordsError error = RecordsError::None;
+        std::unique_ptr<RecordsDatabase> saver = OpenRecords(dir(), nullptr, &error, 50);
+        ASSERT_NE(saver, nullptr);
+        std::unique_ptr<RecordsDatabase> other = RecordsDatabase::open(dbPath(), u"mowtik"_s, &error);
+        ASSERT_NE(other, nullptr);
+        ASSERT_EQ(other->exec(c.lock), RecordsError::None);
+
+        EXPECT_EQ(SavePurchase(*saver, makePurchase(u"C1"_s, u"20240102030405"_s, 500)), RecordsError::Busy);
+        EXPECT_FALSE(RecordsErrorMessage(RecordsError::Busy).isEmpty());
+
+        ASSERT_EQ(other->exec("COMMIT"), RecordsError::None);
+        EXPECT_EQ(saver->queryText("SELECT count(*) FROM CUSTOM_D"), u"0"_s);
+        EXPECT_EQ(saver->queryText("PRAGMA integrity_check"), u"ok"_s);
+        // The connection is usable again once the lock is gone.
+        EXPECT_EQ(SavePurchase(*saver, makePurchase(u"C1"_s, u"20240102030405"_s, 5)), RecordsError::None);
+        EXPECT_EQ(DeletePurchase(*saver, u"C1"_s, u"20240102030405"_s), RecordsError::None);
+    }
+    EXPECT_EQ(count("CUSTOM_H"), u"1"_s); // the other connection's own insert is kept
+}
+
+} // namespace

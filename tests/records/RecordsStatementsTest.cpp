@@ -1,0 +1,299 @@
+#include "RecordsFixture.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+std::vector<QString> customerNumbers(RecordsDatabase& db)
+{
+    std::vector<CustomerRecord> customers;
+    EXPECT_EQ(CustomerList(db, customers), RecordsError::None);
+    std::vector<QString> numbers;
+    for (const CustomerRecord& c : customers)
+        numbers.push_back(c.number);
+    return numbers;
+}
+
+bool customerExists(RecordsDatabase& db, const QString& number)
+{
+    bool found = false;
+    EXPECT_EQ(CustomerExists(db, number, found), RecordsError::None);
+    return found;
+}
+
+TEST_F(RecordsTest, AwkwardTextsAreStoredFoundAndDeletedExactly)
+{
+    const QString texts[] = {
+        u"O'Brien"_s,
+        u"say \"hi\""_s,
+        u"a;b"_s,
+        u"100%"_s,
+        u"a_c"_s,
+        u"x -- y"_s,
+        u"'); DROP TABLE CUSTOM_H; --"_s,
+        QString(10000, u'長'),
+        u"王小明"_s,
+        u"🎲🎰"_s,
+        u" padded "_s,
+    };
+    // Neighbours that a pattern match or a trimmed comparison would also hit.
+    const CustomerRecord bystanders[] = {
+        {u"abc"_s, {}, {}, {}, {}}, {u"100"_s, {}, {}, {}, {}}, {u"padded"_s, {}, {}, {}, {}}};
+    for (const CustomerRecord& b : bystanders)
+        ASSERT_EQ(InsertCustomer(db(), b), RecordsError::None);
+
+    for (const QString& text : texts) {
+        SCOPED_TRACE(text.left(20).toStdString());
+        const CustomerRecord customer{text, text + u"名"_s, text, u"'"_s + text, text};
+        ASSERT_EQ(InsertCustomer(db(), customer), RecordsError::None);
+        EXPECT_TRUE(customerExists(db(), text));
+
+        std::vector<CustomerRecord> customers;
+        ASSERT_EQ(CustomerList(db(), customers), RecordsError::None);
+        const auto it =
+            std::find_if(customers.begin(), customers.end(), [&](const CustomerRecord& c) { return c.number == text; });
+        ASSERT_NE(it, customers.end());
+        EXPECT_EQ(it->name, customer.name);
+        EXPECT_EQ(it->tel1, customer.tel1);
+        EXPECT_EQ(it->tel2, customer.tel2);
+        EXPECT_EQ(it->memo, customer.memo);
+
+        ASSERT_EQ(SavePurchase(db(), makePurchase(text, u"20240102030405"_s, 3)), RecordsError::None);
+        std::vector<StoredBet> rows;
+        ASSERT_EQ(PurchaseRows(db(), text, u"20240102030405"_s, rows), RecordsError::None);
+        ASSERT_EQ(rows.size(), 3u);
+        EXPECT_EQ(rows[0].customerNo, text);
+
+        ASSERT_EQ(DeleteCustomerWithPurchases(db(), text), RecordsError::None);
+        EXPECT_FALSE(customerExists(db(), text));
+        EXPECT_EQ(count("CUSTOM_D"), u"0"_s);
+        EXPECT_EQ(customerNumbers(db()), (std::vector<QString>{u"100"_s, u"abc"_s, u"padded"_s}));
+    }
+    EXPECT_FALSE(customerExists(db(), u"%"_s));
+    EXPECT_FALSE(customerExists(db(), u"ab_"_s));
+}
+
+TEST_F(RecordsTest, NullFieldsReadAsEmptyTextAndNumbersAsPlainDigits)
+{
+    exec("INSERT INTO CUSTOM_H (CUSTOM_NO) VALUES ('N')");
+    exec("INSERT INTO CUSTOM_D (CUSTOM_NO, SAL_DATE, PLAY_MODE) VALUES ('N', '20240102030405', 0)");
+    exec("INSERT INTO NUMERIC (VOU_NO) VALUES (93001)");
+
+    std::vector<CustomerRecord> customers;
+    ASSERT_EQ(CustomerList(db(), customers), RecordsError::None);
+    ASSERT_EQ(customers.size(), 1u);
+    EXPECT_TRUE(customers[0].name.isEmpty() && customers[0].tel1.isEmpty() && customers[0].memo.isEmpty());
+
+    std::vector<StoredBet> rows;
+    ASSERT_EQ(PurchaseRows(db(), u"N"_s, u"20240102030405"_s, rows), RecordsError::None);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].playMode, u"0"_s);
+    EXPECT_TRUE(rows[0].playAmt.isEmpty() && rows[0].digits[3].isEmpty());
+
+    // Numbers written by the program read back without a fraction.
+    ASSERT_EQ(InsertDraw(db(), 93002, {1, 2, 3, 4}), RecordsError::None);
+    std::vector<DrawRecord> draws;
+    ASSERT_EQ(DrawList(db(), draws), RecordsError::None);
+    ASSERT_EQ(draws.size(), 2u);
+    EXPECT_TRUE(draws[0].digits[0].isEmpty());
+    EXPECT_EQ(draws[1].vouNo, u"93002"_s);
+    EXPECT_EQ(draws[1].digits, (std::array<QString, 4>{u"1"_s, u"2"_s, u"3"_s, u"4"_s}));
+}
+
+TEST_F(RecordsTest, PurchasesAreListedShownAndDeletedByCustomerAndSecond)
+{
+    Purchase first = makePurchase(u"C1"_s, u"20240102030405"_s, 2, 2);
+    first.bets.push_back({0, 25, 1, {1, 2, 3, 4}});
+    first.bets.push_back({0, 25, 2, {5, 6, 7, 8}});
+    ASSERT_EQ(SavePurchase(db(), first), RecordsError::None);
+    // A second save in the same second joins the same purchase.
+    ASSERT_EQ(SavePurchase(db(), makePurchase(u"C1"_s, u"20240102030405"_s, 1, 4)), RecordsError::None);
+    ASSERT_EQ(SavePurchase(db(), makePurchase(u"C1"_s, u"20240102030406"_s, 3)), RecordsError::None);
+    ASSERT_EQ(SavePurchase(db(), makePurchase(u"C2"_s, u"20240102030405"_s, 7)), RecordsError::None);
+
+    std::vector<PurchaseSummary> list;
+    ASSERT_EQ(PurchaseList(db(), u"C1"_s, list), RecordsError::None);
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_EQ(list[0].salDate, u"20240102030405"_s);
+    EXPECT_EQ(list[0].rowCount, u"5"_s);
+    EXPECT_EQ(list[1].rowCount, u"3"_s);
+
+    std::vector<StoredBet> rows;
+    ASSERT_EQ(PurchaseRows(db(), u"C1"_s, u"20240102030405"_s, rows), RecordsError::None);
+    std::vector<QString> order;
+    for (const StoredBet& r : rows)
+        order.push_back(r.playMode + u'/' + r.playSeq);
+    EXPECT_EQ(order, (std::vector<QString>{u"0/1"_s, u"0/2"_s, u"2/1"_s, u"2/2"_s, u"4/1"_s}));
+    EXPECT_EQ(rows[1].playAmt, u"25"_s);
+    EXPECT_EQ(rows[1].digits, (std::array<QString, 4>{u"5"_s, u"6"_s, u"7"_s, u"8"_s}));
+    EXPECT_EQ(rows[1].salDate, u"20240102030405"_s);
+
+    ASSERT_EQ(DeletePurchase(db(), u"C1"_s, u"20240102030405"_s), RecordsError::None);
+    ASSERT_EQ(PurchaseList(db(), u"C1"_s, list), RecordsError::None);
+    ASSERT_EQ(list.size(), 1u);
+    EXPECT_EQ(list[0].salDate, u"20240102030406"_s);
+    ASSERT_EQ(PurchaseList(db(), u"C2"_s, list), RecordsError::None);
+    ASSERT_EQ(list.size(), 1u);
+    EXPECT_EQ(list[0].rowCount, u"7"_s);
+
+    // A single insert outside a save lands in the same table.
+    ASSERT_EQ(InsertPurchaseRow(db(), u"C2"_s, u"20240102030405"_s, {3, 12.5, 8, {1, 2, 3, 0}}), RecordsError::None);
+    ASSERT_EQ(PurchaseRows(db(), u"C2"_s, u"20240102030405"_s, rows), RecordsError::None);
+    ASSERT_EQ(rows.size(), 8u);
+    EXPECT_EQ(rows.back().playAmt, u"12.5"_s);
+}
+
+TEST_F(RecordsTest, WinningRowsFollowTheCheckTableAndTheScope)
+{
+    // Draw 1 2 3 4.
+    const std::array<int, 4> draw{1, 2, 3, 4};
+    struct Row {
+        const char* customer;
+        const char* salDate;
+        int mode;
+        std::array<double, 4> digits;
+        bool wins;
+    };
+    const Row rows[] = {
+        {"B", "20240101000000", 0, {1, 2, 3, 4}, true},
+        {"A", "20240101000000", 0, {1, 2, 3, 5}, false}, // all four must match
+        {"A", "20240101000000", 0, {4, 3, 2, 1}, false}, // and in order
+        {"A", "20240101000000", 1, {1, 2, 3, 9}, true}, // 前三: NO4 not compared
+        {"A", "20240101000000", 2, {2, 3, 4, 0}, true}, // 後三: columns 2-4
+        {"A", "20240101000000", 2, {1, 2, 3, 0}, false},
+        {"A", "20240101000000", 3, {1, 2, 7, 0}, true}, // 前對
+        {"C", "20240101000000", 4, {3, 4, 0, 0}, true}, // 後對: columns 3-4
+        {"A", "20240101000000", 4, {3, 4, 9, 0}, true},
+        {"A", "20240202000000", 4, {3, 4, 0, 0}, true},
+        {"A", "20240101000000", 4, {1, 2, 0, 0}, false},
+        {"A", "20240101000000", 5, {1, 2, 3, 4}, false}, // unknown code
+    };
+    for (const Row& r : rows) {
+        const Purchase p{QString::fromUtf8(r.customer), QString::fromUtf8(r.salDate), {{r.mode, 25, 1, r.digits}}};
+        ASSERT_EQ(SavePurchase(db(), p), RecordsError::None);
+    }
+
+    auto winners = [&](int mode, const WinningScope& scope) {
+        std::vector<StoredBet> found;
+        EXPECT_EQ(WinningRows(db(), mode, draw, scope, found), RecordsError::None);
+        std::vector<QString> keys;
+        for (const StoredBet& b : found)
+            keys.push_back(b.customerNo + u':' + b.salDate.left(8) + u':' + b.digits[0] + b.digits[1] + b.digits[2]);
+        return keys;
+    };
+    const WinningScope all;
+    EXPECT_EQ(winners(0, all), (std::vector<QString>{u"B:20240101:123"_s}));
+    EXPECT_EQ(winners(1, all), (std::vector<QString>{u"A:20240101:123"_s}));
+    EXPECT_EQ(winners(2, all), (std::vector<QString>{u"A:20240101:234"_s}));
+    EXPECT_EQ(winners(3, all), (std::vector<QString>{u"A:20240101:127"_s}));
+    EXPECT_EQ(winners(4, all), (std::vector<QString>{u"A:20240101:349"_s, u"A:20240202:340"_s, u"C:20240101:340"_s}));
+    EXPECT_TRUE(winners(5, all).empty());
+    EXPECT_TRUE(winners(-1, all).empty());
+
+    const WinningScope customerA{WinningScope::Customer, u"A"_s, {}};
+    EXPECT_EQ(winners(4, customerA), (std::vector<QString>{u"A:20240101:349"_s, u"A:20240202:340"_s}));
+    const WinningScope purchaseA{WinningScope::OnePurchase, u"A"_s, u"20240202000000"_s};
+    EXPECT_EQ(winners(4, purchaseA), (std::vector<QString>{u"A:20240202:340"_s}));
+    EXPECT_TRUE(winners(0, purchaseA).empty());
+}
+
+TEST_F(RecordsTest, DrawsAreListedFoundReplacedAndDeletedByNumber)
+{
+    ASSERT_EQ(InsertDraw(db(), 93010, {9, 9, 9, 9}), RecordsError::None);
+    ASSERT_EQ(InsertDraw(db(), 93001, {1, 2, 3, 4}), RecordsError::None);
+
+    bool found = false;
+    ASSERT_EQ(DrawExists(db(), 93001, found), RecordsError::None);
+    EXPECT_TRUE(found);
+    ASSERT_EQ(DrawExists(db(), 9300, found), RecordsError::None);
+    EXPECT_FALSE(found);
+
+    ASSERT_EQ(ReplaceDraw(db(), 93001, {5, 6, 7, 8}), RecordsError::None);
+    std::vector<DrawRecord> draws;
+    ASSERT_EQ(DrawList(db(), draws), RecordsError::None);
+    ASSERT_EQ(draws.size(), 2u);
+    EXPECT_EQ(draws[0].vouNo, u"93001"_s);
+    EXPECT_EQ(draws[0].digits, (std::array<QString, 4>{u"5"_s, u"6"_s, u"7"_s, u"8"_s}));
+    EXPECT_EQ(draws[1].vouNo, u"93010"_s);
+
+    ASSERT_EQ(DeleteDraw(db(), 93010), RecordsError::None);
+    ASSERT_EQ(DrawList(db(), draws), RecordsError::None);
+    ASSERT_EQ(draws.size(), 1u);
+}
+
+TEST_F(RecordsTest, CustomerEditsKeepPurchasesAndDeletesRemoveThem)
+{
+    ASSERT_EQ(InsertCustomer(db(), {u"C1"_s, u"舊"_s, u"1"_s, {}, {}}), RecordsError::None);
+    ASSERT_EQ(InsertCustomer(db(), {u"C2"_s, {}, {}, {}, {}}), RecordsError::None);
+    ASSERT_EQ(SavePurchase(db(), makePurchase(u"C1"_s, u"20240102030405"_s, 4)), RecordsError::None);
+    ASSERT_EQ(SavePurchase(db(), makePurchase(u"C2"_s, u"20240102030405"_s, 2)), RecordsError::None);
+
+    ASSERT_EQ(ReplaceCustomer(db(), {u"C1"_s, u"新"_s, u"2"_s, u"3"_s, u"m"_s}), RecordsError::None);
+    std::vector<CustomerRecord> customers;
+    ASSERT_EQ(CustomerList(db(), customers), RecordsError::None);
+    ASSERT_EQ(customers.size(), 2u);
+    EXPECT_EQ(customers[0].name, u"新"_s);
+    EXPECT_EQ(customers[0].tel2, u"3"_s);
+    EXPECT_EQ(count("CUSTOM_D"), u"6"_s);
+
+    ASSERT_EQ(DeleteCustomerWithPurchases(db(), u"C1"_s), RecordsError::None);
+    EXPECT_EQ(customerNumbers(db()), std::vector<QString>{u"C2"_s});
+    EXPECT_EQ(count("CUSTOM_D"), u"2"_s);
+
+    // The single statements as the windows may also run them.
+    ASSERT_EQ(DeleteCustomerPurchases(db(), u"C2"_s), RecordsError::None);
+    ASSERT_EQ(DeleteCustomer(db(), u"C2"_s), RecordsError::None);
+    EXPECT_EQ(count("CUSTOM_D"), u"0"_s);
+    EXPECT_EQ(count("CUSTOM_H"), u"0"_s);
+}
+
+// A statement that fails part-way through a compound change (forced by a
+// trigger) leaves every table as it was.
+TEST_F(RecordsTest, AFailingStatementUndoesTheWholeChange)
+{
+    struct Case {
+        const char* name;
+        const char* trigger;
+        std::function<RecordsError(RecordsDatabase&)> change;
+    };
+    const Case cases[] = {
+        {"delete customer: purchases fail",
+         "CREATE TRIGGER fail BEFORE DELETE ON CUSTOM_D BEGIN SELECT RAISE(ABORT, 'x'); END",
+         [](RecordsDatabase& db) { return DeleteCustomerWithPurchases(db, u"C1"_s); }},
+        {"edit customer: insert fails",
+         "CREATE TRIGGER fail BEFORE INSERT ON CUSTOM_H BEGIN SELECT RAISE(ABORT, 'x'); END",
+         [](RecordsDatabase& db) {
+             return ReplaceCustomer(db, {u"C1"_s, u"new"_s, {}, {}, {}});
+         }},
+        {"edit draw: insert fails", "CREATE TRIGGER fail BEFORE INSERT ON NUMERIC BEGIN SELECT RAISE(ABORT, 'x'); END",
+         [](RecordsDatabase& db) {
+             return ReplaceDraw(db, 93001, {0, 0, 0, 0});
+         }},
+        {"save: row 700 fails",
+         "CREATE TRIGGER fail BEFORE INSERT ON CUSTOM_D WHEN NEW.PLAY_SEQ = 700"
+         " BEGIN SELECT RAISE(ABORT, 'x'); END",
+         [](RecordsDatabase& db) { return SavePurchase(db, makePurchase(u"C1"_s, u"20250101000000"_s, 1000)); }},
+    };
+    ASSERT_EQ(InsertCustomer(db(), {u"C1"_s, u"old"_s, {}, {}, {}}), RecordsError::None);
+    ASSERT_EQ(SavePurchase(db(), makePurchase(u"C1"_s, u"20240102030405"_s, 4)), RecordsError::None);
+    ASSERT_EQ(InsertDraw(db(), 93001, {1, 2, 3, 4}), RecordsError::None);
+    auto snapshot = [&]() -> QString {
+        return db().queryText("SELECT group_concat(CUSTOM_NO || CUSTOM_NAME) FROM CUSTOM_H") + u'|' +
+            db().queryText("SELECT group_concat(SAL_DATE || PLAY_SEQ) FROM CUSTOM_D") + u'|' +
+            db().queryText("SELECT group_concat(VOU_NO || NO1 || NO4) FROM NUMERIC");
+    };
+    const QString before = snapshot();
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        exec(c.trigger);
+        EXPECT_EQ(c.change(db()), RecordsError::StatementFailed);
+        EXPECT_EQ(snapshot(), before);
+        exec("DROP TRIGGER fail");
+    }
+    // Without the trigger the same save goes through whole.
+    ASSERT_EQ(SavePurchase(db(), makePurchase(u"C1"_s, u"20250101000000"_s, 1000)), RecordsError::None);
+    EXPECT_EQ(count("CUSTOM_D"), u"1004"_s);
+}
+
+} // namespace

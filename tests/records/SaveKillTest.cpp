@@ -1,0 +1,96 @@
+#include "RecordsFixture.h"
+
+#include <QElapsedTimer>
+#include <QThread>
+
+#include <csignal>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int RowsPerPurchase = 4000;
+
+// Runs in the child: saves purchase after purchase until it is killed. A
+// small page cache makes each save write to the file before it commits.
+// One byte goes down the pipe after each committed save.
+[[noreturn]] void saveUntilKilled(const QString& dir, int round, int committedPipe)
+{
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    std::unique_ptr<RecordsDatabase> db = OpenRecords(dir, nullptr);
+    if (!db || db->exec("PRAGMA cache_size = 20") != RecordsError::None)
+        _exit(2);
+    for (int n = 0; n < 10000; ++n) {
+        const QString salDate = u"2024%1%2"_s.arg(round, 2, 10, QChar(u'0')).arg(n, 8, 10, QChar(u'0'));
+        if (SavePurchase(*db, makePurchase(u"C1"_s, salDate, RowsPerPurchase)) != RecordsError::None)
+            _exit(3);
+        if (write(committedPipe, "c", 1) != 1)
+            _exit(4);
+    }
+    _exit(0);
+}
+
+TEST_F(RecordsTest, SaveKilledMidWriteLeavesAllOrNoneOfThePurchase)
+{
+    db();
+    db_.reset();
+    const QString journal = dbPath() + u"-journal"_s;
+
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        int committed[2];
+        ASSERT_EQ(pipe(committed), 0);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            close(committed[0]);
+            saveUntilKilled(dir(), round, committed[1]);
+        }
+        close(committed[1]);
+
+        // Let the child commit `round` purchases, then kill it while the next
+        // one is writing, at a different point in each round.
+        char byte = 0;
+        for (int n = 0; n < round; ++n)
+            ASSERT_EQ(read(committed[0], &byte, 1), 1);
+        QThread::usleep(static_cast<unsigned long>(500 + round * 4000));
+        // Stop the child, and kill it only while it is stopped inside a write.
+        QElapsedTimer timer;
+        timer.start();
+        int status = 0;
+        for (;;) {
+            while (!QFile::exists(journal) && timer.elapsed() < 20000)
+                QThread::usleep(100);
+            kill(child, SIGSTOP);
+            ASSERT_EQ(waitpid(child, &status, WUNTRACED), child);
+            ASSERT_TRUE(WIFSTOPPED(status)) << "the child ended by itself";
+            if (QFile::exists(journal) || timer.elapsed() >= 20000)
+                break;
+            kill(child, SIGCONT);
+        }
+        kill(child, SIGKILL);
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status));
+        close(committed[0]);
+        ASSERT_TRUE(QFile::exists(journal)) << "never caught inside a write";
+
+        // A wrong password on the interrupted file is refused and spoils nothing.
+        RecordsError error = RecordsError::None;
+        EXPECT_EQ(RecordsDatabase::open(dbPath(), u"wrong"_s, &error), nullptr);
+        EXPECT_EQ(error, RecordsError::WrongPasswordOrDamaged);
+
+        std::unique_ptr<RecordsDatabase> check = OpenRecords(dir(), nullptr);
+        ASSERT_NE(check, nullptr);
+        EXPECT_EQ(check->queryText("PRAGMA integrity_check"), u"ok"_s);
+        std::vector<PurchaseSummary> purchases;
+        ASSERT_EQ(PurchaseList(*check, u"C1"_s, purchases), RecordsError::None);
+        EXPECT_GE(purchases.size(), static_cast<std::size_t>(round * (round + 1) / 2));
+        for (const PurchaseSummary& p : purchases)
+            EXPECT_EQ(p.rowCount, QString::number(RowsPerPurchase)) << p.salDate.toStdString();
+    }
+}
+
+} // namespace
