@@ -14,6 +14,15 @@ chmod 700 "$XDG_RUNTIME_DIR"
 
 status=0
 
+echo "== Default printer for the printing tests (CUPS with a PDF queue)"
+if [ "$(id -u)" -eq 0 ]; then cups=(bash scripts/cups.sh); else cups=(sudo bash scripts/cups.sh); fi
+if TAVRIN_CUPS_PDF_DIR=$("${cups[@]}"); then
+  export TAVRIN_CUPS_PDF_DIR
+  trap '"${cups[@]}" stop' EXIT
+else
+  echo "CUPS could not be set up: the tests labelled cups will fail"
+fi
+
 echo "== Build and test (plain)"
 if cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAVRIN_WARNINGS_AS_ERRORS=ON \
    && cmake --build build/test -j "$jobs"; then

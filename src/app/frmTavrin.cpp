@@ -9,6 +9,7 @@
 #include "SharedPlace.h"
 #include "StandardCombination.h"
 #include "frmMessage2.h"
+#include "frmPrint.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -148,7 +149,9 @@ QWidget* frmTavrin::createMenu1()
 QWidget* frmTavrin::createMenu2()
 {
     QWidget* menu = createMenu(QStringLiteral("picMenu2"));
-    addButton(menu, QStringLiteral("cmdPrint"), QStringLiteral("列  印"));
+    connect(addButton(menu, QStringLiteral("cmdPrint"), QStringLiteral("列  印")), &QPushButton::clicked, this, [this] {
+        OpenPrintWindow(this, results_, picBox1_->selection(), messages_, QCoreApplication::applicationDirPath());
+    });
     cmdCheck_ = addButton(menu, QStringLiteral("cmdCheck"), QStringLiteral("即時對獎"));
     connect(cmdCheck_, &QPushButton::clicked, this, &frmTavrin::cmdCheck_Click);
     connect(addButton(menu, QStringLiteral("cmdDelete"), QStringLiteral("刪除法")), &QPushButton::clicked, this,

@@ -1,0 +1,164 @@
+// Prints through the program's real path onto the system's default printer:
+// the printing window, SystemPrinter, Qt's CUPS back end and the cups-pdf
+// queue that scripts/cups.sh sets up, then reads the PDF files the queue
+// writes. Fails, never skips, when that printer is not there.
+
+#include "PrintedPages.h"
+#include "QtPrinters.h"
+#include "RecordingMessages.h"
+#include "ResultSet.h"
+#include "Selection.h"
+#include "SystemPrinter.h"
+#include "frmPrint.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDeadlineTimer>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int WaitSeconds = 90;
+constexpr int Dpi = 144; // 10 twips a pixel
+
+std::vector<int> Digits(int serial, int count)
+{
+    const std::vector<int> all = {(serial * 7) % 10, (serial + 4) % 10, (serial * 3) % 10, 9 - serial % 10};
+    return {all.begin(), all.begin() + count};
+}
+
+bool EndsWithTrailer(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() < 16)
+        return false;
+    file.seek(file.size() - 16);
+    return file.read(16).contains("%%EOF");
+}
+
+struct PrintedFile {
+    int pages = 0;
+    QString path;
+};
+
+// The PDF files in `directory` or below whose names hold `token`, once
+// `count` of them are complete, most pages first; empty on timeout.
+std::vector<PrintedFile> WaitForPdfs(const QString& directory, const QString& token, std::size_t count,
+                                     QStringList& seen)
+{
+    const QDeadlineTimer deadline(WaitSeconds * 1000);
+    do {
+        std::vector<PrintedFile> complete;
+        seen.clear();
+        QDirIterator it(directory, {u"*.pdf"_s}, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            if (!QFileInfo(path).fileName().contains(token))
+                continue;
+            seen << path;
+            // Finished: the final trailer is written and poppler reads it.
+            const int pages = EndsWithTrailer(path) ? PdfPageCount(path) : -1;
+            if (pages > 0)
+                complete.push_back({pages, path});
+        }
+        if (complete.size() >= count) {
+            std::sort(complete.begin(), complete.end(), [](auto& a, auto& b) { return a.pages > b.pages; });
+            return complete;
+        }
+        QThread::msleep(250);
+    } while (!deadline.hasExpired());
+    return {};
+}
+
+TEST(CupsPrintTest, BetSlipsPrintedOnTheDefaultPrinterCarryEveryMarkWhereTheGeometryPutsIt)
+{
+    const QString outDir = qEnvironmentVariable("TAVRIN_CUPS_PDF_DIR");
+    ASSERT_FALSE(outDir.isEmpty()) << "TAVRIN_CUPS_PDF_DIR is not set: run scripts/cups.sh as root and set "
+                                      "TAVRIN_CUPS_PDF_DIR to the directory it prints";
+    ASSERT_TRUE(QFileInfo(outDir).isDir()) << "TAVRIN_CUPS_PDF_DIR " << outDir.toStdString() << " is no directory";
+    QString error;
+    const auto probe = SystemPrinter::openDefault(&error);
+    ASSERT_NE(probe, nullptr) << "no default printer (" << error.toStdString()
+                              << "): scripts/cups.sh makes its cups-pdf queue the default; is cupsd running?";
+    const QString printerName = probe->printerName();
+    const QPointF origin = probe->drawableOriginPoints();
+
+    // Ten 4-digit bets fill two slips exactly; four 3-digit bets half of one.
+    QTemporaryDir programDir;
+    ResultSet results;
+    results.LayoutResultGrids(1200);
+    Selection selection;
+    selection.plays[FourStraight] = true;
+    selection.plays[ThreeStraight] = true;
+    selection.stakes[FourStraight] = 3; // "100"
+    for (int serial = 1; serial <= 10; ++serial)
+        results.appendBet(FourStraight, serial, Digits(serial, 4));
+    for (int serial = 1; serial <= 4; ++serial)
+        results.appendBet(ThreeStraight, serial, Digits(serial, 3));
+
+    const QString token = u"TavrinCups"_s + QString::number(QCoreApplication::applicationPid()) + u'x' +
+        QString::number(QDateTime::currentMSecsSinceEpoch());
+    RecordingMessages messages;
+    frmPrint window(results, selection, messages, programDir.path(), SystemPrinterFactory(token));
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    window.findChild<QComboBox*>(u"cboMD_0"_s)->setCurrentIndex(4); // "加注 5期"
+    QTest::mouseClick(window.findChild<QPushButton*>(u"cmdPrint"_s), Qt::LeftButton);
+    ASSERT_TRUE(messages.shown.isEmpty()) << messages.shown.join(u'|').toStdString();
+
+    // One print job per play type: two files, of two sheets and one.
+    QStringList seen;
+    const std::vector<PrintedFile> pdfs = WaitForPdfs(outDir, token, 2, seen);
+    ASSERT_EQ(pdfs.size(), 2u) << "the queue " << printerName.toStdString() << " wrote no two complete PDF files "
+                               << "named after " << token.toStdString() << " in " << outDir.toStdString() << " within "
+                               << WaitSeconds << " s; found: " << seen.join(u", "_s).toStdString();
+    ASSERT_TRUE(pdfs[0].pages == 2 && pdfs[1].pages == 1)
+        << "sheets per document: " << pdfs[0].pages << " and " << pdfs[1].pages << ", not 2 and 1";
+
+    struct Document {
+        QString path;
+        std::vector<ExpectedSheet> sheets;
+    };
+    const PrintGeometry defaults;
+    std::vector<std::vector<int>> four, three;
+    for (int serial = 1; serial <= 10; ++serial)
+        four.push_back(Digits(serial, 4));
+    for (int serial = 1; serial <= 4; ++serial)
+        three.push_back(Digits(serial, 3));
+    const std::vector<Document> documents = {
+        {pdfs[0].path, ExpectedSlips(defaults, SlipType::FourStar, four, 3, 4, true)},
+        {pdfs[1].path, ExpectedSlips(defaults, SlipType::ThreeStar, three, 0, 0, true)},
+    };
+    bool allRight = true;
+    for (const Document& document : documents) {
+        for (std::size_t page = 0; page < document.sheets.size(); ++page) {
+            const QImage sheet = RenderPdfPage(document.path, static_cast<int>(page) + 1, Dpi, &error);
+            ASSERT_FALSE(sheet.isNull()) << error.toStdString();
+            const QStringList problems = CheckSheet(sheet, Dpi, origin, document.sheets[page]);
+            EXPECT_TRUE(problems.isEmpty())
+                << document.path.toStdString() << " sheet " << page + 1 << ": " << problems.join(u"; "_s).toStdString();
+            allRight = allRight && problems.isEmpty();
+        }
+    }
+    // Right output is removed; wrong output stays for a look.
+    if (allRight) {
+        for (const PrintedFile& pdf : pdfs)
+            EXPECT_TRUE(QFile::remove(pdf.path)) << "could not remove " << pdf.path.toStdString();
+    }
+}
+
+} // namespace
