@@ -59,12 +59,18 @@ public:
     void ShowMessage(const QString&) override {}
 };
 
+class NoQuestions final : public Questions {
+public:
+    bool Ask(const QString&, const QString&) override { return false; }
+};
+
 // The same run as the user starts it: the "組合" button of the main window,
 // with the wait notice, the page switch and five grid views refreshed.
 void WindowCombineWorstCase(benchmark::State& state)
 {
     NoMessages messages;
-    frmTavrin window(messages);
+    NoQuestions questions;
+    frmTavrin window(messages, questions);
     window.show();
     QApplication::processEvents();
     for (int index = 0; index < 4; ++index)

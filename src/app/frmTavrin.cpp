@@ -10,6 +10,8 @@
 #include "StandardCombination.h"
 #include "frmMessage2.h"
 #include "frmPrint.h"
+#include "frmPrintNote.h"
+#include "frmSetPrinter.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -27,9 +29,10 @@ constexpr int MenuWidth = 190;
 
 } // namespace
 
-frmTavrin::frmTavrin(Messages& messages, QWidget* parent)
+frmTavrin::frmTavrin(Messages& messages, Questions& questions, QWidget* parent)
     : QWidget(parent)
     , messages_(messages)
+    , questions_(questions)
 {
     setObjectName(QStringLiteral("frmTavrin"));
     setWindowTitle(QStringLiteral("Tavrin － 4星彩．3星彩 包牌組合．對獎．投注單列印"));
@@ -139,8 +142,10 @@ QWidget* frmTavrin::createMenu1()
             [this] { picBox1_->toggleExtraColumns(); });
     addButton(menu, QStringLiteral("cmdCustom"), QStringLiteral("客戶資料維護"), false);
     addButton(menu, QStringLiteral("cmdInput"), QStringLiteral("輸入開獎號碼"), false);
-    addButton(menu, QStringLiteral("cmdSetPrinter"), QStringLiteral("投注單列印調整"));
-    addButton(menu, QStringLiteral("cmdPrintNote"), QStringLiteral(" 4星彩包牌便條紙列印"), false);
+    connect(addButton(menu, QStringLiteral("cmdSetPrinter"), QStringLiteral("投注單列印調整")), &QPushButton::clicked,
+            this, [this] { OpenCalibrationWindow(this, programDir(), messages_, questions_); });
+    connect(addButton(menu, QStringLiteral("cmdPrintNote"), QStringLiteral(" 4星彩包牌便條紙列印"), false),
+            &QPushButton::clicked, this, [this] { OpenNotepaperWindow(this, messages_); });
     connect(addButton(menu, QStringLiteral("cmdExit"), QStringLiteral("結束")), &QPushButton::clicked, this,
             &QWidget::close);
     return menu;
@@ -149,9 +154,8 @@ QWidget* frmTavrin::createMenu1()
 QWidget* frmTavrin::createMenu2()
 {
     QWidget* menu = createMenu(QStringLiteral("picMenu2"));
-    connect(addButton(menu, QStringLiteral("cmdPrint"), QStringLiteral("列  印")), &QPushButton::clicked, this, [this] {
-        OpenPrintWindow(this, results_, picBox1_->selection(), messages_, QCoreApplication::applicationDirPath());
-    });
+    connect(addButton(menu, QStringLiteral("cmdPrint"), QStringLiteral("列  印")), &QPushButton::clicked, this,
+            [this] { OpenPrintWindow(this, results_, picBox1_->selection(), messages_, programDir()); });
     cmdCheck_ = addButton(menu, QStringLiteral("cmdCheck"), QStringLiteral("即時對獎"));
     connect(cmdCheck_, &QPushButton::clicked, this, &frmTavrin::cmdCheck_Click);
     connect(addButton(menu, QStringLiteral("cmdDelete"), QStringLiteral("刪除法")), &QPushButton::clicked, this,
@@ -273,6 +277,11 @@ void frmTavrin::cmdCheck_Click()
         panel->show();
         cmdCheck_->setText(QStringLiteral("投注資料"));
     }
+}
+
+QString frmTavrin::programDir()
+{
+    return QCoreApplication::applicationDirPath();
 }
 
 void frmTavrin::closeEvent(QCloseEvent* event)

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 class Messages;
+class Questions;
 class QLabel;
 class QPushButton;
 class QScrollArea;
@@ -20,7 +21,7 @@ class frmTavrin : public QWidget {
     Q_OBJECT
 
 public:
-    explicit frmTavrin(Messages& messages, QWidget* parent = nullptr);
+    frmTavrin(Messages& messages, Questions& questions, QWidget* parent = nullptr);
     ~frmTavrin() override;
 
     ResultSet& results() { return results_; }
@@ -46,6 +47,8 @@ private:
     using CombinationRun = RunCounters (*)(const Selection&, ResultSet&, int);
     void runCombination(CombinationRun run);
     bool selectionUsable();
+    // The directory of the program's settings and records files.
+    static QString programDir();
 
     void cmdCombine_Click();
     void Command1_Click();
@@ -56,6 +59,7 @@ private:
     void showPage(bool results);
 
     Messages& messages_;
+    Questions& questions_;
     ResultSet results_;
     QScrollArea* scroll_;
     QWidget* picMain_;

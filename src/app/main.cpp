@@ -12,7 +12,8 @@ int main(int argc, char* argv[])
     QApplication::setFont(font);
 
     DialogMessages messages;
-    frmTavrin window(messages);
+    DialogQuestions questions;
+    frmTavrin window(messages, questions);
     window.show();
     return app.exec();
 }

@@ -1,9 +1,8 @@
 #include "PrintSettings.h"
 
+#include "AtomicFile.h"
 #include "NumberText.h"
 #include "SettingsFile.h"
-
-#include <QSaveFile>
 
 namespace {
 
@@ -70,15 +69,5 @@ QByteArray PrintSettingsFileContent(const PrintSettingsTexts& texts)
 
 bool SavePrintSettings(const QString& directory, QStringView baseName, const PrintSettingsTexts& texts, QString* error)
 {
-    const QString path = PrintSettingsPath(directory, baseName);
-    QSaveFile file(path);
-    const QByteArray content = PrintSettingsFileContent(texts);
-    bool written = file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
-    written = written && file.commit();
-    if (!written) {
-        if (error)
-            *error = file.errorString();
-        file.cancelWriting();
-    }
-    return written;
+    return WriteFileAtomically(PrintSettingsPath(directory, baseName), PrintSettingsFileContent(texts), error);
 }

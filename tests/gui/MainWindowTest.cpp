@@ -30,7 +30,8 @@ namespace {
 class MainWindowTest : public testing::Test {
 protected:
     RecordingMessages messages;
-    frmTavrin window{messages};
+    RecordingQuestions questions;
+    frmTavrin window{messages, questions};
 
     void SetUp() override
     {
@@ -568,7 +569,8 @@ TEST_F(MainWindowTest, RepeatedNumberButtonValidatesAndFillsTheStraightGrids)
 TEST(MainWindow, ClosingItEndsTheProgramWithItsOtherWindows)
 {
     RecordingMessages messages;
-    frmTavrin window(messages);
+    RecordingQuestions questions;
+    frmTavrin window(messages, questions);
     QWidget other;
     window.show();
     other.show();

@@ -23,7 +23,8 @@ namespace {
 class ResultsMenuTest : public testing::Test {
 protected:
     RecordingMessages messages;
-    frmTavrin window{messages};
+    RecordingQuestions questions;
+    frmTavrin window{messages, questions};
 
     void SetUp() override
     {
