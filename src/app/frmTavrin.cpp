@@ -1,8 +1,10 @@
 #include "frmTavrin.h"
 
 #include "DiscardUserInput.h"
+#include "DrawsWindows.h"
 #include "InstantCheck.h"
 #include "Messages.h"
+#include "RecordsWindows.h"
 #include "RepeatedCombination.h"
 #include "ResultsPage.h"
 #include "SelectionPanel.h"
@@ -140,8 +142,11 @@ QWidget* frmTavrin::createMenu1()
             [this] { picBox1_->clearSelection(); });
     connect(addButton(menu, QStringLiteral("Command2"), QStringLiteral(" 多柱碰")), &QPushButton::clicked, this,
             [this] { picBox1_->toggleExtraColumns(); });
-    addButton(menu, QStringLiteral("cmdCustom"), QStringLiteral("客戶資料維護"), false);
-    addButton(menu, QStringLiteral("cmdInput"), QStringLiteral("輸入開獎號碼"), false);
+    // Hidden buttons: nothing shows them, but their windows open when they are clicked.
+    connect(addButton(menu, QStringLiteral("cmdCustom"), QStringLiteral("客戶資料維護"), false), &QPushButton::clicked,
+            this, [this] { OpenCustomerWindow(this, programDir(), messages_, questions_); });
+    connect(addButton(menu, QStringLiteral("cmdInput"), QStringLiteral("輸入開獎號碼"), false), &QPushButton::clicked,
+            this, [this] { OpenDrawResultsWindow(this, programDir(), messages_, questions_); });
     connect(addButton(menu, QStringLiteral("cmdSetPrinter"), QStringLiteral("投注單列印調整")), &QPushButton::clicked,
             this, [this] { OpenCalibrationWindow(this, programDir(), messages_, questions_); });
     connect(addButton(menu, QStringLiteral("cmdPrintNote"), QStringLiteral(" 4星彩包牌便條紙列印"), false),
@@ -163,7 +168,8 @@ QWidget* frmTavrin::createMenu2()
                 picMenu2_->hide();
                 picMenu3_->show();
             });
-    addButton(menu, QStringLiteral("cmdSave"), QStringLiteral("存  檔"), false);
+    connect(addButton(menu, QStringLiteral("cmdSave"), QStringLiteral("存  檔"), false), &QPushButton::clicked, this,
+            [this] { OpenSaveWindow(this, results_, picBox1_->selection(), programDir(), messages_, questions_); });
     connect(addButton(menu, QStringLiteral("cmdBack"), QStringLiteral("返回選號")), &QPushButton::clicked, this,
             &frmTavrin::cmdBack_Click);
     return menu;

@@ -312,7 +312,8 @@ TEST_F(PrintWindowTest, StartFieldSelectsItsWholeTextOnFocus)
     element(u"txtEnd"_s, 0)->setFocus();
 
     QTest::mouseClick(start, Qt::LeftButton, {}, QPoint(4, start->height() / 2));
-    QTRY_COMPARE(start->selectedText(), u"12"_s);
+    EXPECT_TRUE(QTest::qWaitFor([start] { return start->selectedText() == u"12"_s; }))
+        << "selected: " << start->selectedText().toStdString();
     // A dropped key leaves the selected text alone; a digit replaces it.
     QTest::keyClicks(start, u"x "_s);
     EXPECT_EQ(start->text(), u"12"_s);

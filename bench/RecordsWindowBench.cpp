@@ -1,0 +1,80 @@
+#include "Messages.h"
+#include "RecordsFile.h"
+#include "RecordsStatements.h"
+#include "frmCustom.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+class NoMessages final : public Messages {
+public:
+    void ShowMessage(const QString&) override {}
+};
+
+class NoQuestions final : public Questions {
+public:
+    bool Ask(const QString&, const QString&) override { return false; }
+};
+
+// One purchase of 23,000 rows: 10,000 on each four-digit code, 1,000 on
+// each three-digit code.
+Purchase largePurchase()
+{
+    Purchase p{QStringLiteral("A1"), QStringLiteral("20261218120000"), {}};
+    const int counts[] = {10000, 10000, 1000, 1000, 1000};
+    for (int mode = 0; mode < 5; ++mode) {
+        for (int seq = 1; seq <= counts[mode]; ++seq) {
+            PurchaseBet bet{mode, 50, seq, {}};
+            for (int k = 0; k < 4; ++k)
+                bet.digits[static_cast<std::size_t>(k)] = (seq / (k * 3 + 1)) % 10;
+            if (mode >= 2)
+                bet.digits[3] = 0;
+            p.bets.push_back(bet);
+        }
+    }
+    return p;
+}
+
+// Customer maintenance reading that purchase from the database and showing
+// it in its five grids.
+void ShowPurchase(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    {
+        QString error;
+        const auto db = OpenRecords(dir.path(), &error);
+        if (!db || InsertCustomer(*db, {QStringLiteral("A1"), {}, {}, {}, {}}) != RecordsError::None ||
+            SavePurchase(*db, largePurchase()) != RecordsError::None) {
+            state.SkipWithError("cannot prepare the records database");
+            return;
+        }
+    }
+    NoMessages messages;
+    NoQuestions questions;
+    frmCustom window(dir.path(), messages, questions);
+    window.show();
+    QApplication::processEvents();
+    window.customerGrid().setRow(1);
+    window.findChild<QLineEdit*>(QStringLiteral("txtCustom_No"))->setText(QStringLiteral("A1"));
+    window.LoadPurchaseList();
+    auto* list = window.findChild<QListWidget*>(QStringLiteral("lstRecord"));
+    list->setCurrentRow(0);
+
+    for (auto _ : state) {
+        window.ShowPurchase();
+        window.repaint();
+    }
+    int rows = 0;
+    for (int tab = 0; tab < PurchaseGrids::TabCount; ++tab)
+        rows += window.purchaseGrids().grid(tab).rows() - 2;
+    state.counters["rows_shown"] = rows;
+}
+BENCHMARK(ShowPurchase)->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+
+// One entry of a customer's purchase list: the time stamp laid out as
+// "yyyy/mm/dd-hh:nn:ss", one blank, the row count right-aligned in five
+// characters and "張".
+QString PurchaseEntryText(const QString& salDate, const QString& salNum);
+
+// The time stamp taken back from an entry: its first 20 characters, trimmed,
+// without "/", ":" and "-".
+QString SalDateFromEntry(const QString& entry);

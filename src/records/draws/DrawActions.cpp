@@ -1,0 +1,86 @@
+#include "DrawActions.h"
+
+#include "NumberText.h"
+#include "PeriodNumber.h"
+#include "RecordsError.h"
+#include "RecordsStatements.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+std::array<double, 4> digitValues(const DrawDigitTexts& digits)
+{
+    std::array<double, 4> values{};
+    for (std::size_t k = 0; k < values.size(); ++k)
+        values[k] = NumberFromText(digits[k]);
+    return values;
+}
+
+// The period number and whether a draw with it is stored. On a refusal or a
+// failure *message is set and the number is not to be used.
+bool lookUp(RecordsDatabase& db, const QString& vouNoText, qint64& vouNo, bool& exists, QString* message)
+{
+    const PeriodNumberReading number = ReadPeriodNumber(vouNoText);
+    if (number.problem != PeriodNumberProblem::None) {
+        *message = PeriodNumberMessage(number.problem);
+        return false;
+    }
+    const RecordsError error = DrawExists(db, static_cast<double>(number.value), exists);
+    if (error != RecordsError::None) {
+        *message = RecordsErrorMessage(error);
+        return false;
+    }
+    vouNo = number.value;
+    return true;
+}
+
+} // namespace
+
+QString AddDrawResult(RecordsDatabase& db, GridData& grid, const QString& vouNoText, const DrawDigitTexts& digits)
+{
+    QString message;
+    qint64 vouNo = 0;
+    bool exists = false;
+    if (!lookUp(db, vouNoText, vouNo, exists, &message))
+        return message;
+    if (exists)
+        return u"開獎期數已經存在,不可新增 !!"_s;
+    const RecordsError error = InsertDraw(db, static_cast<double>(vouNo), digitValues(digits));
+    if (error != RecordsError::None)
+        return RecordsErrorMessage(error);
+    UpdateDrawRow(grid, DrawChange::Added, vouNo, digits);
+    return {};
+}
+
+QString EditDrawResult(RecordsDatabase& db, GridData& grid, const QString& vouNoText, const DrawDigitTexts& digits)
+{
+    QString message;
+    qint64 vouNo = 0;
+    bool exists = false;
+    if (!lookUp(db, vouNoText, vouNo, exists, &message))
+        return message;
+    if (!exists)
+        return u"開獎期數不存在,不可修改 !!"_s;
+    const RecordsError error = ReplaceDraw(db, static_cast<double>(vouNo), digitValues(digits));
+    if (error != RecordsError::None)
+        return RecordsErrorMessage(error);
+    UpdateDrawRow(grid, DrawChange::Edited, vouNo, digits);
+    return {};
+}
+
+QString DeleteDrawResult(RecordsDatabase& db, GridData& grid, const QString& vouNoText)
+{
+    QString message;
+    qint64 vouNo = 0;
+    bool exists = false;
+    if (!lookUp(db, vouNoText, vouNo, exists, &message))
+        return message;
+    if (!exists)
+        return u"開獎期數不存在,不可刪除 !!"_s;
+    const RecordsError error = DeleteDraw(db, static_cast<double>(vouNo));
+    if (error != RecordsError::None)
+        return RecordsErrorMessage(error);
+    UpdateDrawRow(grid, DrawChange::Deleted, vouNo, {});
+    return {};
+}

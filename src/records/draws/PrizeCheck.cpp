@@ -1,0 +1,83 @@
+#include "PrizeCheck.h"
+
+#include "PrizeRules.h"
+#include "PurchaseEntry.h"
+#include "RecordsStatements.h"
+
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+QString PrizeCheckRefusalMessage(PrizeCheckRefusal refusal)
+{
+    switch (refusal) {
+    case PrizeCheckRefusal::None:
+        return {};
+    case PrizeCheckRefusal::NoPurchaseChosen:
+        return u"請先選擇購買記錄 !"_s;
+    case PrizeCheckRefusal::NoPurchases:
+        return u"此客戶無購買記錄 !"_s;
+    }
+    return {};
+}
+
+namespace {
+
+// The scope of the check, or the refusal that stops it.
+PrizeCheckRefusal chooseScope(const PrizeCheckRequest& request, WinningScope& scope)
+{
+    const QString salDate =
+        request.selectedEntry.trimmed().isEmpty() ? QString() : SalDateFromEntry(request.selectedEntry);
+    switch (request.option) {
+    case CheckScopeOption::OnePurchase:
+        if (salDate.isEmpty())
+            return PrizeCheckRefusal::NoPurchaseChosen;
+        scope = {WinningScope::OnePurchase, request.customerNo, salDate};
+        return PrizeCheckRefusal::None;
+    case CheckScopeOption::Customer:
+        if (request.entryCount <= 0)
+            return PrizeCheckRefusal::NoPurchases;
+        scope = {WinningScope::Customer, request.customerNo, {}};
+        return PrizeCheckRefusal::None;
+    case CheckScopeOption::AllCustomers:
+        break;
+    }
+    scope = {WinningScope::AllCustomers, {}, {}};
+    return PrizeCheckRefusal::None;
+}
+
+} // namespace
+
+PrizeCheckOutcome RunPrizeCheck(RecordsDatabase& db, const PrizeCheckRequest& request)
+{
+    PrizeCheckOutcome outcome;
+    WinningScope scope;
+    outcome.refusal = chooseScope(request, scope);
+    if (outcome.refusal != PrizeCheckRefusal::None)
+        return outcome;
+
+    std::vector<StoredBet> rows;
+    for (int mode = 0; mode < CheckedPlayCodes; ++mode) {
+        outcome.error = WinningRows(db, mode, request.draw, scope, rows);
+        if (outcome.error != RecordsError::None) {
+            // A part of the winners is never shown as if it were all of them.
+            outcome.lines.clear();
+            return outcome;
+        }
+        for (const StoredBet& row : rows)
+            outcome.lines << PrizeLine(row, mode);
+    }
+    return outcome;
+}
+
+RecordsError LoadPurchaseEntries(RecordsDatabase& db, const QString& customerNo, QStringList& entries)
+{
+    entries.clear();
+    std::vector<PurchaseSummary> purchases;
+    const RecordsError error = PurchaseList(db, customerNo, purchases);
+    for (const PurchaseSummary& p : purchases) {
+        if (!p.salDate.isEmpty())
+            entries << PurchaseEntryText(p.salDate, p.rowCount);
+    }
+    return error;
+}

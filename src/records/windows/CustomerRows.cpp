@@ -1,0 +1,37 @@
+#include "CustomerRows.h"
+
+#include "GridData.h"
+
+void AppendCustomerRow(GridData& grid, const CustomerFields& fields)
+{
+    grid.addItem();
+    const int row = grid.rows() - 2;
+    for (int c = 0; c < static_cast<int>(fields.size()) && c < grid.cols(); ++c)
+        grid.setTextAt(row, c, fields[static_cast<std::size_t>(c)]);
+}
+
+int FindCustomerRow(const GridData& grid, const QString& number)
+{
+    for (int r = grid.fixedRows(); r < grid.rows() - 1; ++r) {
+        if (grid.textAt(r, 0) == number)
+            return r;
+    }
+    return -1;
+}
+
+void UpdateCustomerRow(GridData& grid, CustomerChange change, const CustomerFields& fields)
+{
+    if (change == CustomerChange::Added) {
+        AppendCustomerRow(grid, fields);
+        return;
+    }
+    const int row = FindCustomerRow(grid, fields[0]);
+    if (row < 0)
+        return;
+    if (change == CustomerChange::Deleted) {
+        grid.removeItem(row);
+        return;
+    }
+    for (int c = 1; c < static_cast<int>(fields.size()) && c < grid.cols(); ++c)
+        grid.setTextAt(row, c, fields[static_cast<std::size_t>(c)]);
+}

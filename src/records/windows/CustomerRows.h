@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+
+#include <array>
+
+class GridData;
+
+// The five texts of a customer as the maintenance window holds them:
+// number, name, first and second telephone, remark.
+using CustomerFields = std::array<QString, 5>;
+
+// How the customer grid follows a change stored in the database.
+enum class CustomerChange { Added = 1, Edited = 2, Deleted = 3 };
+
+// Appends a customer as the grid's last data row, keeping the trailing empty
+// row at the end.
+void AppendCustomerRow(GridData& grid, const CustomerFields& fields);
+
+// Mirrors a change in the customer grid without reading the database again.
+// Added appends the customer at the end; Edited rewrites columns 1 to 4 of
+// the first data row whose number equals fields[0] exactly; Deleted removes
+// that row. Only data rows are searched, so the header row is never touched;
+// when no row matches nothing changes.
+void UpdateCustomerRow(GridData& grid, CustomerChange change, const CustomerFields& fields);
+
+// The first data row whose column 0 is `number`, or -1.
+int FindCustomerRow(const GridData& grid, const QString& number);

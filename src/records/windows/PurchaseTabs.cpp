@@ -1,0 +1,71 @@
+#include "PurchaseTabs.h"
+
+#include "ControlNames.h"
+#include "GridView.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include <array>
+
+namespace {
+
+constexpr std::array<QStringView, PurchaseGrids::TabCount> TabCaptions = {u"正彩", u"前三", u"後三", u"前對", u"後對"};
+
+} // namespace
+
+PurchaseTabs::PurchaseTabs(PurchaseGrids& grids, QWidget* parent)
+    : QWidget(parent)
+    , grids_(grids)
+{
+    SSTab1_ = new QTabWidget(this);
+    SSTab1_->setObjectName(QStringLiteral("SSTab1"));
+    QFont amountFont = font();
+    amountFont.setPointSizeF(amountFont.pointSizeF() * 1.4);
+    amountFont.setBold(true);
+
+    // Every tab has the same grid and label geometry.
+    for (int i = 0; i < PurchaseGrids::TabCount; ++i) {
+        auto* page = new QWidget(SSTab1_);
+        auto* view = new GridView(page);
+        view->setObjectName(ElementName(u"mfgData", i));
+        view->setGrid(grids_.grid(i));
+        auto* label = new QLabel(page);
+        label->setObjectName(ElementName(u"lblAmt", i));
+        label->setTextFormat(Qt::PlainText);
+        label->setAlignment(Qt::AlignCenter);
+        label->setFont(amountFont);
+        label->setFixedWidth(90);
+        auto* row = new QHBoxLayout(page);
+        row->setContentsMargins(6, 6, 6, 6);
+        row->addWidget(view, 1);
+        row->addWidget(label, 0, Qt::AlignTop);
+        SSTab1_->addTab(page, TabCaptions[static_cast<std::size_t>(i)].toString());
+        mfgData_[static_cast<std::size_t>(i)] = view;
+        lblAmt_[static_cast<std::size_t>(i)] = label;
+    }
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(SSTab1_);
+    showAmounts();
+}
+
+int PurchaseTabs::columnWidthTwips() const
+{
+    const QWidget* view = mfgData_[0];
+    const int pixels = 8 * view->fontMetrics().horizontalAdvance(u'W');
+    return qRound(pixels * 1440.0 / view->logicalDpiX());
+}
+
+void PurchaseTabs::showAmounts()
+{
+    for (int i = 0; i < PurchaseGrids::TabCount; ++i) {
+        // The label breaks the line where the text has CR LF.
+        QString text = grids_.amountText(i);
+        text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        lblAmt_[static_cast<std::size_t>(i)]->setText(text);
+    }
+}

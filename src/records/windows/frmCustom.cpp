@@ -1,0 +1,354 @@
+#include "frmCustom.h"
+
+#include "GridView.h"
+#include "Messages.h"
+#include "NoticePanel.h"
+#include "PurchaseEntry.h"
+#include "PurchaseListBox.h"
+#include "PurchaseTabs.h"
+#include "RecordsFile.h"
+#include "RecordsStatements.h"
+
+#include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <array>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr std::array<QStringView, 5> CustomerHeaders = {u"客戶編號", u"客戶姓名", u"電話一", u"電話二", u"備註"};
+
+// Width of `letters` letters "W" of a widget's font, in twips.
+int letterWidthTwips(const QWidget& widget, int letters)
+{
+    const int pixels = letters * widget.fontMetrics().horizontalAdvance(u'W');
+    return qRound(pixels * 1440.0 / widget.logicalDpiX());
+}
+
+// Runs an action on every key pressed in the watched control.
+class KeyWatcher : public QObject {
+public:
+    KeyWatcher(QObject* parent, std::function<void()> onKey)
+        : QObject(parent)
+        , onKey_(std::move(onKey))
+    {
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        // Text from an input method counts as typed keys too.
+        if (event->type() == QEvent::KeyPress || event->type() == QEvent::InputMethod)
+            onKey_();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> onKey_;
+};
+
+} // namespace
+
+frmCustom::frmCustom(const QString& programDir, Messages& messages, Questions& questions, QWidget* parent)
+    : QDialog(parent)
+    , programDir_(programDir)
+    , messages_(messages)
+    , questions_(questions)
+{
+    setObjectName(QStringLiteral("frmCustom"));
+    setWindowTitle(QStringLiteral("客戶資料維護"));
+    setModal(true);
+    createControls();
+
+    // Load: the grids, then the connection and the customers.
+    SetupGrids();
+    ClearResultGrids();
+    LoadCustomers();
+}
+
+frmCustom::~frmCustom()
+{
+    // The views go before the grids they show.
+    qDeleteAll(findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
+}
+
+void frmCustom::done(int result)
+{
+    db_.reset();
+    QDialog::done(result);
+}
+
+void frmCustom::createControls()
+{
+    mfgCustom_H_ = new GridView(this);
+    mfgCustom_H_->setObjectName(QStringLiteral("mfgCustom_H"));
+    mfgCustom_H_->setGrid(customers_);
+    mfgCustom_H_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    connect(mfgCustom_H_, &GridView::rowClicked, this, &frmCustom::customerRowClicked);
+
+    auto* recordLabel = new QLabel(QStringLiteral("購買記錄"), this);
+    recordLabel->setObjectName(QStringLiteral("Label6"));
+    lstRecord_ = new PurchaseListBox(this);
+    lstRecord_->setMinimumWidth(250);
+    connect(lstRecord_, &PurchaseListBox::buttonPressed, this, &frmCustom::purchaseListPressed);
+    auto* records = new QVBoxLayout;
+    records->addWidget(recordLabel);
+    records->addWidget(lstRecord_, 1);
+
+    SSTab1_ = new PurchaseTabs(purchases_, this);
+    SSTab1_->setMinimumWidth(640);
+
+    auto* customer = new QVBoxLayout;
+    customer->setSpacing(16);
+    customer->addWidget(createEditBoxes());
+    customer->addWidget(createButtons());
+    customer->addStretch(1);
+
+    auto* lower = new QHBoxLayout;
+    lower->setSpacing(14);
+    lower->addLayout(customer);
+    lower->addLayout(records);
+    lower->addWidget(SSTab1_, 1);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(12, 12, 12, 12);
+    layout->setSpacing(12);
+    layout->addWidget(mfgCustom_H_, 2);
+    layout->addLayout(lower, 3);
+
+    picMsg_ = new NoticePanel(this);
+    resize(1300, 780);
+}
+
+QLineEdit* frmCustom::addEditBox(QWidget* box, const QString& name, const QString& caption, int row)
+{
+    auto* grid = static_cast<QGridLayout*>(box->layout());
+    auto* label = new QLabel(caption, box);
+    label->setObjectName(u"Label"_s + QString::number(row + 1));
+    auto* edit = new QLineEdit(box);
+    edit->setObjectName(name);
+    edit->setMinimumWidth(200);
+    grid->addWidget(label, row, 0);
+    grid->addWidget(edit, row, 1);
+    return edit;
+}
+
+QWidget* frmCustom::createEditBoxes()
+{
+    auto* box = new QWidget(this);
+    auto* grid = new QGridLayout(box);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setVerticalSpacing(10);
+    txtCustom_No_ = addEditBox(box, QStringLiteral("txtCustom_No"), QStringLiteral("客戶代號"), 0);
+    txtCustom_Name_ = addEditBox(box, QStringLiteral("txtCustom_Name"), QStringLiteral("客戶姓名"), 1);
+    txtTEL1_ = addEditBox(box, QStringLiteral("txtTEL1"), QStringLiteral("電 話 一"), 2);
+    txtTEL2_ = addEditBox(box, QStringLiteral("txtTEL2"), QStringLiteral("電 話 二"), 3);
+    txtMemo1_ = addEditBox(box, QStringLiteral("txtMemo1"), QStringLiteral("備    註"), 4);
+    grid->setRowStretch(5, 1);
+    txtCustom_No_->installEventFilter(new KeyWatcher(this, [this] { lstRecord_->reset(QString()); }));
+    return box;
+}
+
+QWidget* frmCustom::createButtons()
+{
+    auto* box = new QWidget(this);
+    auto* grid = new QGridLayout(box);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setSpacing(10);
+    int placed = 0;
+    const auto add = [&](const QString& name, const QString& caption, void (frmCustom::*handler)()) {
+        auto* button = new QPushButton(caption, box);
+        button->setObjectName(name);
+        button->setAutoDefault(false);
+        button->setMinimumSize(130, 38);
+        grid->addWidget(button, placed / 2, placed % 2);
+        ++placed;
+        connect(button, &QPushButton::clicked, this, handler);
+    };
+    add(QStringLiteral("cmdAdd"), QStringLiteral("新增"), &frmCustom::cmdAdd_Click);
+    add(QStringLiteral("cmdEdit"), QStringLiteral("修改"), &frmCustom::cmdEdit_Click);
+    add(QStringLiteral("cmdDel"), QStringLiteral("刪除客戶資料"), &frmCustom::cmdDel_Click);
+    add(QStringLiteral("cmdDelRecord"), QStringLiteral("刪除購買記錄"), &frmCustom::cmdDelRecord_Click);
+    add(QStringLiteral("Command1"), QStringLiteral("客戶資料對獎"), &frmCustom::Command1_Click);
+    add(QStringLiteral("cmdExit"), QStringLiteral("結束"), &frmCustom::reject);
+    return box;
+}
+
+bool frmCustom::succeeded(RecordsError error)
+{
+    if (error == RecordsError::None)
+        return true;
+    messages_.ShowMessage(RecordsErrorMessage(error));
+    return false;
+}
+
+void frmCustom::SetupGrids()
+{
+    customers_.clear();
+    customers_.setRows(2);
+    const int width = letterWidthTwips(*this, 10);
+    for (int c = 0; c < customers_.cols(); ++c) {
+        customers_.setTextAt(0, c, CustomerHeaders[static_cast<std::size_t>(c)].toString());
+        customers_.setColAlignment(c, Qt::AlignHCenter | Qt::AlignTop);
+        customers_.setColWidth(c, width);
+    }
+    ClearResultGrids();
+}
+
+void frmCustom::ClearResultGrids()
+{
+    purchases_.ClearResultGrids(SSTab1_->columnWidthTwips());
+}
+
+void frmCustom::LoadCustomers()
+{
+    QString error;
+    db_ = OpenRecords(programDir_, &error);
+    if (!db_) {
+        messages_.ShowMessage(error);
+        return;
+    }
+    std::vector<CustomerRecord> list;
+    if (!succeeded(CustomerList(*db_, list)))
+        return;
+    customers_.setRedraw(false);
+    for (const CustomerRecord& c : list)
+        AppendCustomerRow(customers_, {c.number, c.name, c.tel1, c.tel2, c.memo});
+    customers_.setRedraw(true);
+}
+
+CustomerFields frmCustom::editFields() const
+{
+    return {txtCustom_No_->text(), txtCustom_Name_->text(), txtTEL1_->text(), txtTEL2_->text(), txtMemo1_->text()};
+}
+
+void frmCustom::customerRowClicked(int row)
+{
+    const std::array<QLineEdit*, 5> boxes = {txtCustom_No_, txtCustom_Name_, txtTEL1_, txtTEL2_, txtMemo1_};
+    for (int c = 0; c < 5; ++c)
+        boxes[static_cast<std::size_t>(c)]->setText(customers_.textAt(row, c));
+    LoadPurchaseList();
+}
+
+void frmCustom::LoadPurchaseList()
+{
+    const QString number = txtCustom_No_->text();
+    lstRecord_->reset(number);
+    if (!db_)
+        return;
+    std::vector<PurchaseSummary> list;
+    if (!succeeded(PurchaseList(*db_, number, list)))
+        return;
+    for (const PurchaseSummary& p : list) {
+        if (!p.salDate.isEmpty())
+            lstRecord_->addItem(PurchaseEntryText(p.salDate, p.rowCount));
+    }
+}
+
+void frmCustom::purchaseListPressed(Qt::MouseButton button)
+{
+    NoticeGuard notice(*picMsg_, *this);
+    if (button == Qt::LeftButton)
+        ShowPurchase();
+}
+
+void frmCustom::ShowPurchase()
+{
+    ClearResultGrids();
+    const QString number = lstRecord_->tag();
+    const QString salDate = SalDateFromEntry(lstRecord_->selectedText());
+    std::vector<StoredBet> rows;
+    if (db_ && !salDate.isEmpty())
+        succeeded(PurchaseRows(*db_, number, salDate, rows));
+    purchases_.ShowRows(rows);
+    SSTab1_->showAmounts();
+}
+
+void frmCustom::cmdAdd_Click()
+{
+    const CustomerFields fields = editFields();
+    if (fields[0].isEmpty()) {
+        messages_.ShowMessage(u"請先輸入客戶編號 !!"_s);
+        return;
+    }
+    bool exists = false;
+    if (!db_ || !succeeded(CustomerExists(*db_, fields[0], exists)))
+        return;
+    if (exists) {
+        messages_.ShowMessage(u"客戶編號已經存在,\r\n不可新增 !!"_s);
+        return;
+    }
+    if (!succeeded(InsertCustomer(*db_, {fields[0], fields[1], fields[2], fields[3], fields[4]})))
+        return;
+    UpdateCustomerRow(customers_, CustomerChange::Added, fields);
+}
+
+void frmCustom::cmdEdit_Click()
+{
+    const CustomerFields fields = editFields();
+    if (fields[0].isEmpty()) {
+        messages_.ShowMessage(u"請先輸入客戶編號 !!"_s);
+        return;
+    }
+    bool exists = false;
+    if (!db_ || !succeeded(CustomerExists(*db_, fields[0], exists)))
+        return;
+    if (!exists) {
+        messages_.ShowMessage(u"客戶編號不存在,\r\n不可修改 !!"_s);
+        return;
+    }
+    // Delete and insert in one transaction: the customer is never lost.
+    if (!succeeded(ReplaceCustomer(*db_, {fields[0], fields[1], fields[2], fields[3], fields[4]})))
+        return;
+    UpdateCustomerRow(customers_, CustomerChange::Edited, fields);
+}
+
+void frmCustom::cmdDel_Click()
+{
+    const CustomerFields fields = editFields();
+    const QString& number = fields[0];
+    if (number.isEmpty()) {
+        messages_.ShowMessage(u"請先輸入客戶編號 !!"_s);
+        return;
+    }
+    bool exists = false;
+    if (!db_ || !succeeded(CustomerExists(*db_, number, exists)))
+        return;
+    if (!exists) {
+        messages_.ShowMessage(u"客戶編號不存在,\r\n不可刪除 !!"_s);
+        return;
+    }
+    const QString question = u"注意 ! "_s % number % u"客戶所有資料將會被刪除\r\n確定要將"_s % number % u"客戶刪除 ?"_s;
+    if (!questions_.Ask(u"提示訊息"_s, question))
+        return;
+    if (!succeeded(DeleteCustomerWithPurchases(*db_, number)))
+        return;
+    UpdateCustomerRow(customers_, CustomerChange::Deleted, fields);
+}
+
+void frmCustom::cmdDelRecord_Click()
+{
+    const QString entry = lstRecord_->selectedText();
+    if (entry.trimmed().isEmpty())
+        return;
+    if (!questions_.Ask(u"提示訊息"_s, u"要將 "_s % entry % u" 資料移除 ?"_s))
+        return;
+    ClearResultGrids();
+    if (!db_ || !succeeded(DeletePurchase(*db_, lstRecord_->tag(), SalDateFromEntry(entry))))
+        return;
+    lstRecord_->removeSelected();
+}
+
+void frmCustom::Command1_Click()
+{
+    if (openPrizeCheck_)
+        openPrizeCheck_(this);
+}

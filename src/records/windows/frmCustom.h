@@ -1,0 +1,89 @@
+#pragma once
+
+#include "CustomerRows.h"
+#include "GridData.h"
+#include "PurchaseGrids.h"
+#include "RecordsError.h"
+
+#include <QDialog>
+
+#include <functional>
+#include <memory>
+
+class GridView;
+class Messages;
+class Questions;
+class NoticePanel;
+class PurchaseListBox;
+class PurchaseTabs;
+class QLineEdit;
+class QPushButton;
+class RecordsDatabase;
+
+// Customer maintenance: the customers with their edit boxes, the purchase
+// list of one customer, one purchase shown on five tabs, and the customer
+// prize check. Holds its own connection to the records database from load
+// to unload.
+class frmCustom : public QDialog {
+    Q_OBJECT
+
+public:
+    frmCustom(const QString& programDir, Messages& messages, Questions& questions, QWidget* parent = nullptr);
+    ~frmCustom() override;
+
+    // Unloading closes and releases the connection.
+    void done(int result) override;
+
+    // False when the database could not be opened; the window then has told
+    // the user why and is not to be shown.
+    bool isConnected() const { return db_ != nullptr; }
+
+    // What "客戶資料對獎" opens; nothing until it is set.
+    void setPrizeCheck(std::function<void(QWidget*)> open) { openPrizeCheck_ = std::move(open); }
+
+    GridData& customerGrid() { return customers_; }
+    PurchaseGrids& purchaseGrids() { return purchases_; }
+
+    // Window procedures.
+    void SetupGrids();
+    void ClearResultGrids();
+    void LoadCustomers();
+    void LoadPurchaseList();
+    void ShowPurchase();
+
+private:
+    void createControls();
+    QWidget* createEditBoxes();
+    QWidget* createButtons();
+    QLineEdit* addEditBox(QWidget* box, const QString& name, const QString& caption, int row);
+
+    CustomerFields editFields() const;
+    void customerRowClicked(int row);
+    void purchaseListPressed(Qt::MouseButton button);
+    void cmdAdd_Click();
+    void cmdEdit_Click();
+    void cmdDel_Click();
+    void cmdDelRecord_Click();
+    void Command1_Click();
+    // True for None; otherwise shows the error's message and gives false.
+    bool succeeded(RecordsError error);
+
+    QString programDir_;
+    Messages& messages_;
+    Questions& questions_;
+    std::unique_ptr<RecordsDatabase> db_;
+    std::function<void(QWidget*)> openPrizeCheck_;
+
+    GridData customers_{2, 5, 1, 0};
+    PurchaseGrids purchases_;
+
+    GridView* mfgCustom_H_ = nullptr;
+    QLineEdit* txtCustom_No_ = nullptr;
+    QLineEdit* txtCustom_Name_ = nullptr;
+    QLineEdit* txtTEL1_ = nullptr;
+    QLineEdit* txtTEL2_ = nullptr;
+    QLineEdit* txtMemo1_ = nullptr;
+    PurchaseListBox* lstRecord_ = nullptr;
+    PurchaseTabs* SSTab1_ = nullptr;
+    NoticePanel* picMsg_ = nullptr;
+};

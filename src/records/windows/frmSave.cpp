@@ -1,0 +1,165 @@
+#include "frmSave.h"
+
+#include "GridView.h"
+#include "Messages.h"
+#include "NoticePanel.h"
+#include "PurchaseRows.h"
+#include "RecordsFile.h"
+#include "RecordsStatements.h"
+#include "RecordsWindows.h"
+
+#include <QHBoxLayout>
+#include <QItemSelectionModel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+frmSave::frmSave(const QString& programDir, const ResultSet& results, const Selection& selection, const Clock& clock,
+                 Messages& messages, Questions& questions, QWidget* parent)
+    : QDialog(parent)
+    , programDir_(programDir)
+    , results_(results)
+    , selection_(selection)
+    , clock_(clock)
+    , messages_(messages)
+    , questions_(questions)
+{
+    setObjectName(QStringLiteral("frmSave"));
+    setWindowTitle(QStringLiteral("存檔"));
+    setModal(true);
+    createControls();
+
+    SetupCustomerGrid();
+    LoadCustomers();
+}
+
+frmSave::~frmSave()
+{
+    // The view goes before the grid it shows.
+    delete mfgCustom_H_;
+}
+
+void frmSave::done(int result)
+{
+    db_.reset();
+    QDialog::done(result);
+}
+
+void frmSave::createControls()
+{
+    mfgCustom_H_ = new GridView(this);
+    mfgCustom_H_->setObjectName(QStringLiteral("mfgCustom_H"));
+    mfgCustom_H_->setGrid(customers_);
+    mfgCustom_H_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    // Moving through the grid by keyboard changes the current row as a click
+    // does.
+    connect(mfgCustom_H_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& current) {
+                // The view also moves its cursor on its own (when it takes
+                // the focus, say); only a customer row counts.
+                if (current.isValid() && current.row() >= 1 && current.row() < customers_.rows() - 1)
+                    customers_.setRow(current.row());
+            });
+
+    auto* buttons = new QVBoxLayout;
+    buttons->setSpacing(12);
+    const auto add = [&](const QString& name, const QString& caption, void (frmSave::*handler)()) {
+        auto* button = new QPushButton(caption, this);
+        button->setObjectName(name);
+        button->setAutoDefault(false);
+        button->setMinimumSize(140, 44);
+        buttons->addWidget(button);
+        connect(button, &QPushButton::clicked, this, handler);
+    };
+    add(QStringLiteral("cmdCustom"), QStringLiteral("客戶資料維護"), &frmSave::cmdCustom_Click);
+    add(QStringLiteral("cmdPrint"), QStringLiteral("存  檔"), &frmSave::cmdPrint_Click);
+    add(QStringLiteral("cmdCancel"), QStringLiteral("離  開"), &frmSave::reject);
+    buttons->addStretch(1);
+
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(12, 12, 12, 12);
+    layout->setSpacing(14);
+    layout->addWidget(mfgCustom_H_, 1);
+    layout->addLayout(buttons);
+
+    picMsg_ = new NoticePanel(this);
+    resize(680, 480);
+}
+
+void frmSave::SetupCustomerGrid()
+{
+    customers_.setRows(2);
+    customers_.clear();
+    customers_.setTextAt(0, 0, u"客戶編號"_s);
+    customers_.setTextAt(0, 1, u"客戶姓名"_s);
+    const int width = qRound(15 * fontMetrics().horizontalAdvance(u'W') * 1440.0 / logicalDpiX());
+    for (int c = 0; c < customers_.cols(); ++c) {
+        customers_.setColAlignment(c, Qt::AlignHCenter | Qt::AlignTop);
+        customers_.setColWidth(c, width);
+    }
+    customers_.setRow(0);
+}
+
+void frmSave::LoadCustomers()
+{
+    QString error;
+    db_ = OpenRecords(programDir_, &error);
+    if (!db_) {
+        messages_.ShowMessage(error);
+        return;
+    }
+    std::vector<CustomerRecord> list;
+    if (const RecordsError failure = CustomerList(*db_, list); failure != RecordsError::None) {
+        messages_.ShowMessage(RecordsErrorMessage(failure));
+        return;
+    }
+    customers_.setRedraw(false);
+    for (const CustomerRecord& c : list) {
+        customers_.addItem();
+        customers_.setTextAt(customers_.rows() - 2, 0, c.number);
+        customers_.setTextAt(customers_.rows() - 2, 1, c.name);
+    }
+    customers_.setRedraw(true);
+    // The current row is the last customer written, or the header row.
+    customers_.setRow(customers_.rows() - 2);
+    if (customers_.row() > 0)
+        mfgCustom_H_->setCurrentIndex(mfgCustom_H_->model()->index(customers_.row(), 0));
+}
+
+void frmSave::cmdCustom_Click()
+{
+    OpenCustomerWindow(this, programDir_, messages_, questions_);
+    db_.reset();
+    SetupCustomerGrid();
+    LoadCustomers();
+    // Without a connection there is nothing to save to.
+    if (!db_)
+        reject();
+}
+
+void frmSave::cmdPrint_Click()
+{
+    if (!db_)
+        return;
+    // With no customers the current row is the header row.
+    if (customers_.row() < customers_.fixedRows()) {
+        messages_.ShowMessage(u"請先新增客戶資料 !!"_s);
+        return;
+    }
+    const QString number = customers_.textAt(customers_.row(), 0);
+    if (number.isEmpty()) {
+        messages_.ShowMessage(u"請先選擇客戶 !!"_s);
+        return;
+    }
+    if (!questions_.Ask(u"提示訊息"_s, u"確定要將號碼組合資料存檔到 ["_s % number % u"] ?"_s))
+        return;
+
+    RecordsError failure = RecordsError::None;
+    {
+        NoticeGuard notice(*picMsg_, *this);
+        failure = SavePurchase(*db_, PurchaseFromResults(results_, selection_, number, clock_));
+    }
+    // A failed save has written nothing.
+    messages_.ShowMessage(failure == RecordsError::None ? u"存檔完畢 !"_s : RecordsErrorMessage(failure));
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "GridData.h"
+#include "RecordsError.h"
+#include "Selection.h"
+
+#include <QDialog>
+
+#include <memory>
+
+class Clock;
+class GridView;
+class Messages;
+class NoticePanel;
+class Questions;
+class RecordsDatabase;
+class ResultSet;
+
+// Saving the result set for a customer: the customers, the customer
+// maintenance window, and "存  檔", which stores every bet of the ticked
+// play types as one purchase with one time stamp. Holds its own connection
+// to the records database from load to unload.
+class frmSave : public QDialog {
+    Q_OBJECT
+
+public:
+    frmSave(const QString& programDir, const ResultSet& results, const Selection& selection, const Clock& clock,
+            Messages& messages, Questions& questions, QWidget* parent = nullptr);
+    ~frmSave() override;
+
+    // False when the database could not be opened; the window then has told
+    // the user why and is not to be shown.
+    bool isConnected() const { return db_ != nullptr; }
+
+    GridData& customerGrid() { return customers_; }
+
+    // Unloading closes and releases the connection.
+    void done(int result) override;
+
+    // Window procedures.
+    void SetupCustomerGrid();
+    void LoadCustomers();
+
+private:
+    void createControls();
+    void cmdCustom_Click();
+    void cmdPrint_Click();
+
+    QString programDir_;
+    const ResultSet& results_;
+    Selection selection_;
+    const Clock& clock_;
+    Messages& messages_;
+    Questions& questions_;
+    std::unique_ptr<RecordsDatabase> db_;
+
+    GridData customers_{2, 2, 1, 0};
+    GridView* mfgCustom_H_ = nullptr;
+    NoticePanel* picMsg_ = nullptr;
+};
