@@ -7,9 +7,7 @@
 
 #include <algorithm>
 
-namespace {
-
-QStringView trimmedOfSpaces(QStringView text)
+QStringView TrimmedOfSpaces(QStringView text)
 {
     qsizetype begin = 0;
     qsizetype end = text.size();
@@ -19,6 +17,8 @@ QStringView trimmedOfSpaces(QStringView text)
         --end;
     return text.sliced(begin, end - begin);
 }
+
+namespace {
 
 // Applies the line rules to the lines of one file, one line at a time.
 class SectionReader {
@@ -40,7 +40,7 @@ public:
         if (equals < 0 || text.indexOf(u'=', equals + 1) >= 0)
             return;
         const QStringView view(text);
-        take_(trimmedOfSpaces(view.first(equals)), view.sliced(equals + 1));
+        take_(TrimmedOfSpaces(view.first(equals)), view.sliced(equals + 1));
     }
 
 private:

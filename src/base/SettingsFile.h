@@ -45,6 +45,9 @@ SettingsReadStatus ForEachSetting(const QString& path, QStringView section,
 SettingsReadStatus ForEachSetting(QIODevice& device, QStringView section,
                                   const std::function<void(QStringView key, QStringView value)>& take);
 
+// The text without the blanks (spaces only) at its ends.
+QStringView TrimmedOfSpaces(QStringView text);
+
 // The value of the last `key` line in `section`, or nothing when the file,
 // the section or the key is missing. The value is returned as it stands after
 // the "=" (leading blanks included); callers trim as their setting needs.

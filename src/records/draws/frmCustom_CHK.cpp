@@ -1,6 +1,7 @@
 #include "frmCustom_CHK.h"
 
 #include "ControlNames.h"
+#include "CustomerRows.h"
 #include "DigitLists.h"
 #include "GridView.h"
 #include "InfoBoxes.h"
@@ -195,15 +196,7 @@ void frmCustom_CHK::LoadCustomers()
     std::vector<CustomerRecord> list;
     if (!succeeded(CustomerList(*db_, list)))
         return;
-    customers_.setRedraw(false);
-    for (const CustomerRecord& customer : list) {
-        customers_.addItem();
-        const int row = customers_.rows() - 2;
-        const QString fields[] = {customer.number, customer.name, customer.tel1, customer.tel2, customer.memo};
-        for (int c = 0; c < customers_.cols(); ++c)
-            customers_.setTextAt(row, c, fields[c]);
-    }
-    customers_.setRedraw(true);
+    AppendCustomerRows(customers_, list);
 }
 
 void frmCustom_CHK::customerRowClicked(int row)

@@ -219,10 +219,7 @@ void frmCustom::LoadCustomers()
     std::vector<CustomerRecord> list;
     if (!succeeded(CustomerList(*db_, list)))
         return;
-    customers_.setRedraw(false);
-    for (const CustomerRecord& c : list)
-        AppendCustomerRow(customers_, {c.number, c.name, c.tel1, c.tel2, c.memo});
-    customers_.setRedraw(true);
+    AppendCustomerRows(customers_, list);
 }
 
 CustomerFields frmCustom::editFields() const

@@ -1,5 +1,6 @@
 #include "frmSave.h"
 
+#include "CustomerRows.h"
 #include "GridView.h"
 #include "Messages.h"
 #include "NoticePanel.h"
@@ -114,13 +115,7 @@ void frmSave::LoadCustomers()
         messages_.ShowMessage(RecordsErrorMessage(failure));
         return;
     }
-    customers_.setRedraw(false);
-    for (const CustomerRecord& c : list) {
-        customers_.addItem();
-        customers_.setTextAt(customers_.rows() - 2, 0, c.number);
-        customers_.setTextAt(customers_.rows() - 2, 1, c.name);
-    }
-    customers_.setRedraw(true);
+    AppendCustomerRows(customers_, list);
     // The current row is the last customer written, or the header row.
     customers_.setRow(customers_.rows() - 2);
     if (customers_.row() > 0)

@@ -1,6 +1,7 @@
 #include "CustomerRows.h"
 
 #include "GridData.h"
+#include "RecordsStatements.h"
 
 void AppendCustomerRow(GridData& grid, const CustomerFields& fields)
 {
@@ -8,6 +9,14 @@ void AppendCustomerRow(GridData& grid, const CustomerFields& fields)
     const int row = grid.rows() - 2;
     for (int c = 0; c < static_cast<int>(fields.size()) && c < grid.cols(); ++c)
         grid.setTextAt(row, c, fields[static_cast<std::size_t>(c)]);
+}
+
+void AppendCustomerRows(GridData& grid, const std::vector<CustomerRecord>& customers)
+{
+    grid.setRedraw(false);
+    for (const CustomerRecord& c : customers)
+        AppendCustomerRow(grid, {c.number, c.name, c.tel1, c.tel2, c.memo});
+    grid.setRedraw(true);
 }
 
 int FindCustomerRow(const GridData& grid, const QString& number)

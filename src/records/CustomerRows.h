@@ -3,8 +3,10 @@
 #include <QString>
 
 #include <array>
+#include <vector>
 
 class GridData;
+struct CustomerRecord;
 
 // The five texts of a customer as the maintenance window holds them:
 // number, name, first and second telephone, remark.
@@ -14,8 +16,10 @@ using CustomerFields = std::array<QString, 5>;
 enum class CustomerChange { Added = 1, Edited = 2, Deleted = 3 };
 
 // Appends a customer as the grid's last data row, keeping the trailing empty
-// row at the end.
+// row at the end. Fields beyond the grid's columns are left out.
 void AppendCustomerRow(GridData& grid, const CustomerFields& fields);
+// Appends every customer of the list, with repainting off meanwhile.
+void AppendCustomerRows(GridData& grid, const std::vector<CustomerRecord>& customers);
 
 // Mirrors a change in the customer grid without reading the database again.
 // Added appends the customer at the end; Edited rewrites columns 1 to 4 of
