@@ -7,6 +7,7 @@
 #include "PreviewPanel.h"
 #include "ReferenceLists.h"
 #include "TestPattern.h"
+#include "frmCalibrate.h"
 
 #include <QFont>
 #include <QGridLayout>
@@ -187,11 +188,13 @@ QWidget* frmSetPrinter::createButtons()
     cmdPrint_ = button(QStringLiteral("測試列印"), QStringLiteral("cmdPrint"));
     cmdPreview_ = button(QStringLiteral("預  覽"), QStringLiteral("cmdPreview"));
     cmdCancel_ = button(QStringLiteral("離  開"), QStringLiteral("cmdCancel"));
+    cmdAssist_ = button(QStringLiteral("校正精靈"), QStringLiteral("cmdAssist"));
     line->addStretch(1);
     connect(cmdSave_, &QPushButton::clicked, this, &frmSetPrinter::cmdSave_Click);
     connect(cmdPrint_, &QPushButton::clicked, this, &frmSetPrinter::cmdPrint_Click);
     connect(cmdPreview_, &QPushButton::clicked, this, &frmSetPrinter::cmdPreview_Click);
     connect(cmdCancel_, &QPushButton::clicked, this, &frmSetPrinter::reject);
+    connect(cmdAssist_, &QPushButton::clicked, this, &frmSetPrinter::cmdAssist_Click);
     return row;
 }
 
@@ -203,7 +206,8 @@ void frmSetPrinter::setTabOrder()
     order.insert(order.end(), {cmdSave_, cmdPrint_, cmdPreview_, cmdCancel_});
     for (int i : CalibrationFieldsAfterButtons)
         order.push_back(txtInput_[i]);
-    order.insert(order.end(), {opPlay3_, opPlay4_, List1_, List2_});
+    // The assistant's button comes after the fields, ahead of the slip options.
+    order.insert(order.end(), {cmdAssist_, opPlay3_, opPlay4_, List1_, List2_});
     for (std::size_t i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
 }
@@ -261,6 +265,20 @@ void frmSetPrinter::cmdSave_Click()
     QString error;
     if (!session_.save(&error))
         messages_.ShowMessage(QStringLiteral("列印設定無法存檔 !\r\n") + error);
+}
+
+void frmSetPrinter::cmdAssist_Click()
+{
+    // The fitted values go into the fields as typed ones do; nothing is saved.
+    auto* assistant = new frmCalibrate(
+        session_.geometry(), session_.slip(), messages_,
+        [this](int field, const QString& text) {
+            txtInput_[field]->setText(text);
+            takeField(field);
+        },
+        this);
+    assistant->setAttribute(Qt::WA_DeleteOnClose);
+    assistant->open();
 }
 
 void frmSetPrinter::reject()

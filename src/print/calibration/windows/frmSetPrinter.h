@@ -20,7 +20,8 @@ class Questions;
 
 // The printer calibration window: the twelve slip geometry values of the
 // chosen slip type, a preview of every mark position, a test print, saving
-// to the slip type's settings file, and two reference lists.
+// to the slip type's settings file, two reference lists, and the
+// calibration assistant frmCalibrate.
 //
 // The window edits its own PrintGeometry, loaded from the settings file of
 // the slip type whenever one is chosen (and on opening); every printing
@@ -57,6 +58,7 @@ private:
     void cmdPreview_Click();
     void cmdPrint_Click();
     void cmdSave_Click();
+    void cmdAssist_Click();
 
     CalibrationSession session_;
     Messages& messages_;
@@ -74,6 +76,7 @@ private:
     QPushButton* cmdPrint_ = nullptr;
     QPushButton* cmdPreview_ = nullptr;
     QPushButton* cmdCancel_ = nullptr;
+    QPushButton* cmdAssist_ = nullptr;
 };
 
 // "投注單列印調整" of the main window: shows frmSetPrinter modally over
