@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QPushButton>
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -70,7 +71,8 @@ void WindowCombineWorstCase(benchmark::State& state)
 {
     NoMessages messages;
     NoQuestions questions;
-    frmTavrin window(messages, questions);
+    QTemporaryDir programDir;
+    frmTavrin window(programDir.path(), messages, questions);
     window.show();
     QApplication::processEvents();
     for (int index = 0; index < 4; ++index)

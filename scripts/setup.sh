@@ -14,6 +14,10 @@ PACKAGES=(
   clang libclang-rt-14-dev            # libFuzzer targets
   cups printer-driver-cups-pdf        # a real default printer (a PDF queue) for the printing tests
   poppler-utils                       # pdftoppm and pdfinfo, to check printed pages
+  dpkg-dev                            # dpkg-shlibdeps, for the package's library dependencies
+  librsvg2-bin                        # rsvg-convert, renders the icon's PNG sizes
+  desktop-file-utils                  # desktop-file-validate, checks the desktop entry
+  appstream                           # appstreamcli, checks the AppStream metainfo
 )
 
 missing=()

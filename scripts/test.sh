@@ -42,6 +42,9 @@ else
   status=1
 fi
 
+echo "== Debian package (build, contents, desktop entry, metainfo, start, install and remove)"
+bash scripts/package-test.sh || status=1
+
 echo "== Fuzzing (libFuzzer with AddressSanitizer, bounded time)"
 bash scripts/fuzz.sh 15 >build/fuzz.log 2>&1 || { tail -40 build/fuzz.log; status=1; }
 grep -E '^(== fuzz|Done [0-9]+ runs)' build/fuzz.log || true

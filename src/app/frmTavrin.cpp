@@ -4,10 +4,12 @@
 #include "DrawsWindows.h"
 #include "InstantCheck.h"
 #include "Messages.h"
+#include "NumberText.h"
 #include "RecordsWindows.h"
 #include "RepeatedCombination.h"
 #include "ResultsPage.h"
 #include "SelectionPanel.h"
+#include "SettingsFile.h"
 #include "SharedPlace.h"
 #include "StandardCombination.h"
 #include "frmMessage2.h"
@@ -29,10 +31,20 @@ namespace {
 constexpr QSize PanelSize(1240, 740);
 constexpr int MenuWidth = 190;
 
+// The line "SHOW_ALL_BUTTONS = 1" in the section "[WINDOW]" of Tavrin.ini.
+bool ShowAllButtonsSet(const QString& programDir)
+{
+    const std::optional<QString> value =
+        ReadSetting(ProgramFilePath(programDir, QStringLiteral("Tavrin.ini")), u"[WINDOW]", u"SHOW_ALL_BUTTONS");
+    return value && NumberFromText(*value) == 1;
+}
+
 } // namespace
 
-frmTavrin::frmTavrin(Messages& messages, Questions& questions, QWidget* parent)
+frmTavrin::frmTavrin(const QString& programDir, Messages& messages, Questions& questions, QWidget* parent)
     : QWidget(parent)
+    , programDir_(programDir)
+    , showAllButtons_(ShowAllButtonsSet(programDir))
     , messages_(messages)
     , questions_(questions)
 {
@@ -142,14 +154,14 @@ QWidget* frmTavrin::createMenu1()
             [this] { picBox1_->clearSelection(); });
     connect(addButton(menu, QStringLiteral("Command2"), QStringLiteral(" 多柱碰")), &QPushButton::clicked, this,
             [this] { picBox1_->toggleExtraColumns(); });
-    // Hidden buttons: nothing shows them, but their windows open when they are clicked.
-    connect(addButton(menu, QStringLiteral("cmdCustom"), QStringLiteral("客戶資料維護"), false), &QPushButton::clicked,
-            this, [this] { OpenCustomerWindow(this, programDir(), messages_, questions_); });
-    connect(addButton(menu, QStringLiteral("cmdInput"), QStringLiteral("輸入開獎號碼"), false), &QPushButton::clicked,
-            this, [this] { OpenDrawResultsWindow(this, programDir(), messages_, questions_); });
+    // Hidden buttons unless SHOW_ALL_BUTTONS is set; their windows open when they are clicked.
+    connect(addButton(menu, QStringLiteral("cmdCustom"), QStringLiteral("客戶資料維護"), showAllButtons_),
+            &QPushButton::clicked, this, [this] { OpenCustomerWindow(this, programDir(), messages_, questions_); });
+    connect(addButton(menu, QStringLiteral("cmdInput"), QStringLiteral("輸入開獎號碼"), showAllButtons_),
+            &QPushButton::clicked, this, [this] { OpenDrawResultsWindow(this, programDir(), messages_, questions_); });
     connect(addButton(menu, QStringLiteral("cmdSetPrinter"), QStringLiteral("投注單列印調整")), &QPushButton::clicked,
             this, [this] { OpenCalibrationWindow(this, programDir(), messages_, questions_); });
-    connect(addButton(menu, QStringLiteral("cmdPrintNote"), QStringLiteral(" 4星彩包牌便條紙列印"), false),
+    connect(addButton(menu, QStringLiteral("cmdPrintNote"), QStringLiteral(" 4星彩包牌便條紙列印"), showAllButtons_),
             &QPushButton::clicked, this, [this] { OpenNotepaperWindow(this, messages_); });
     connect(addButton(menu, QStringLiteral("cmdExit"), QStringLiteral("結束")), &QPushButton::clicked, this,
             &QWidget::close);
@@ -168,7 +180,8 @@ QWidget* frmTavrin::createMenu2()
                 picMenu2_->hide();
                 picMenu3_->show();
             });
-    connect(addButton(menu, QStringLiteral("cmdSave"), QStringLiteral("存  檔"), false), &QPushButton::clicked, this,
+    connect(addButton(menu, QStringLiteral("cmdSave"), QStringLiteral("存  檔"), showAllButtons_),
+            &QPushButton::clicked, this,
             [this] { OpenSaveWindow(this, results_, picBox1_->selection(), programDir(), messages_, questions_); });
     connect(addButton(menu, QStringLiteral("cmdBack"), QStringLiteral("返回選號")), &QPushButton::clicked, this,
             &frmTavrin::cmdBack_Click);
@@ -283,11 +296,6 @@ void frmTavrin::cmdCheck_Click()
         panel->show();
         cmdCheck_->setText(QStringLiteral("投注資料"));
     }
-}
-
-QString frmTavrin::programDir()
-{
-    return QCoreApplication::applicationDirPath();
 }
 
 void frmTavrin::closeEvent(QCloseEvent* event)

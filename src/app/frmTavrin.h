@@ -4,6 +4,7 @@
 #include "ResultSet.h"
 #include "StandardCombination.h"
 
+#include <QString>
 #include <QWidget>
 
 class Messages;
@@ -21,7 +22,8 @@ class frmTavrin : public QWidget {
     Q_OBJECT
 
 public:
-    frmTavrin(Messages& messages, Questions& questions, QWidget* parent = nullptr);
+    // `programDir` holds the settings and records files (ProgramFilesDirectory()).
+    frmTavrin(const QString& programDir, Messages& messages, Questions& questions, QWidget* parent = nullptr);
     ~frmTavrin() override;
 
     ResultSet& results() { return results_; }
@@ -48,7 +50,7 @@ private:
     void runCombination(CombinationRun run);
     bool selectionUsable();
     // The directory of the program's settings and records files.
-    static QString programDir();
+    const QString& programDir() const { return programDir_; }
 
     void cmdCombine_Click();
     void Command1_Click();
@@ -58,6 +60,9 @@ private:
     void cmdCheck_Click();
     void showPage(bool results);
 
+    const QString programDir_;
+    // SHOW_ALL_BUTTONS = 1 in Tavrin.ini: the buttons hidden by default are shown.
+    const bool showAllButtons_;
     Messages& messages_;
     Questions& questions_;
     ResultSet results_;

@@ -18,6 +18,7 @@
 #include <QStyleOptionButton>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -31,7 +32,8 @@ class MainWindowTest : public testing::Test {
 protected:
     RecordingMessages messages;
     RecordingQuestions questions;
-    frmTavrin window{messages, questions};
+    QTemporaryDir programDir;
+    frmTavrin window{programDir.path(), messages, questions};
 
     void SetUp() override
     {
@@ -570,7 +572,8 @@ TEST(MainWindow, ClosingItEndsTheProgramWithItsOtherWindows)
 {
     RecordingMessages messages;
     RecordingQuestions questions;
-    frmTavrin window(messages, questions);
+    QTemporaryDir programDir;
+    frmTavrin window(programDir.path(), messages, questions);
     QWidget other;
     window.show();
     other.show();

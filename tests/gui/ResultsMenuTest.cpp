@@ -11,6 +11,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -24,7 +25,8 @@ class ResultsMenuTest : public testing::Test {
 protected:
     RecordingMessages messages;
     RecordingQuestions questions;
-    frmTavrin window{messages, questions};
+    QTemporaryDir programDir;
+    frmTavrin window{programDir.path(), messages, questions};
 
     void SetUp() override
     {

@@ -1,0 +1,77 @@
+#include "ProgramFiles.h"
+#include "QtPrinters.h"
+#include "UnwritableFolder.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The user's data folder of a program named "Tavrin", pointed into a
+// temporary home by QStandardPaths' test mode.
+class ProgramFilesTest : public testing::Test {
+protected:
+    QTemporaryDir home;
+    QTemporaryDir exeDir;
+    QByteArray savedHome = qgetenv("HOME");
+    QString savedName = QCoreApplication::applicationName();
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(home.isValid() && exeDir.isValid());
+        qputenv("HOME", QFile::encodeName(home.path()));
+        QCoreApplication::setApplicationName(u"Tavrin"_s);
+        QStandardPaths::setTestModeEnabled(true);
+    }
+    void TearDown() override
+    {
+        QStandardPaths::setTestModeEnabled(false);
+        QCoreApplication::setApplicationName(savedName);
+        qputenv("HOME", savedHome);
+    }
+
+    static QString userDataDir() { return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation); }
+};
+
+TEST_F(ProgramFilesTest, WritableProgramFolderKeepsTheFilesBesideTheProgram)
+{
+    ASSERT_TRUE(userDataDir().startsWith(home.path())) << userDataDir().toStdString();
+
+    EXPECT_EQ(ProgramFilesDirectory(exeDir.path(), userDataDir()), exeDir.path());
+    EXPECT_TRUE(DirectoryWritable(exeDir.path()));
+    EXPECT_TRUE(QDir(exeDir.path()).isEmpty()) << "the write test leaves no file behind";
+    EXPECT_FALSE(QFileInfo::exists(userDataDir())) << "the user's data folder is made only when it is used";
+}
+
+TEST_F(ProgramFilesTest, ReadOnlyProgramFolderUsesTheUserDataFolderMadeOnFirstUse)
+{
+    ASSERT_TRUE(UnwritableFolder::grant(home.path()));
+    const QString expected = userDataDir();
+    ASSERT_TRUE(expected.startsWith(home.path())) << expected.toStdString();
+    ASSERT_FALSE(QFileInfo::exists(expected));
+    {
+        const UnwritableFolder readOnly(exeDir.path());
+        EXPECT_FALSE(DirectoryWritable(exeDir.path()));
+
+        EXPECT_EQ(ProgramFilesDirectory(exeDir.path(), expected), expected);
+        EXPECT_TRUE(QFileInfo(expected).isDir());
+        EXPECT_TRUE(DirectoryWritable(expected)) << "the program can save its settings and records there";
+        // Later starts find the folder and its files as they were left.
+        QFile settings(QDir(expected).filePath(u"Tavrin.ini"_s));
+        ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
+        settings.close();
+        EXPECT_EQ(ProgramFilesDirectory(exeDir.path(), expected), expected);
+        EXPECT_TRUE(settings.exists());
+    }
+    EXPECT_TRUE(QDir(exeDir.path()).isEmpty());
+}
+
+} // namespace

@@ -1,0 +1,152 @@
+#include "QtPrinters.h"
+#include "RecordingMessages.h"
+#include "RecordsFile.h"
+#include "frmTavrin.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFile>
+#include <QLayout>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QStringList HiddenButtons{u"cmdCustom"_s, u"cmdInput"_s, u"cmdPrintNote"_s, u"cmdSave"_s};
+
+// The main window started over a program folder holding the given Tavrin.ini.
+class ShowAllButtonsTest : public testing::Test {
+protected:
+    QTemporaryDir dir;
+    RecordingMessages messages;
+    RecordingQuestions questions;
+    std::unique_ptr<frmTavrin> window;
+
+    void start(const char* settings)
+    {
+        ASSERT_TRUE(dir.isValid());
+        if (settings) {
+            QFile file(dir.filePath(u"Tavrin.ini"_s));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(settings);
+        }
+        window = std::make_unique<frmTavrin>(dir.path(), messages, questions);
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    }
+
+    template <class T = QWidget> T* find(const QString& name)
+    {
+        T* widget = window->findChild<T*>(name);
+        EXPECT_NE(widget, nullptr) << name.toStdString();
+        return widget;
+    }
+
+    void press(const QString& name)
+    {
+        auto* button = find<QPushButton>(name);
+        ASSERT_TRUE(button->isVisible()) << name.toStdString();
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+
+    // The buttons a user sees in a group, from top to bottom.
+    QStringList seenFromTop(const QString& group)
+    {
+        QList<QPushButton*> buttons = find(group)->findChildren<QPushButton*>();
+        buttons.removeIf([](QPushButton* b) { return !b->isVisible(); });
+        std::sort(buttons.begin(), buttons.end(), [](QPushButton* a, QPushButton* b) { return a->y() < b->y(); });
+        QStringList names;
+        for (QPushButton* b : buttons)
+            names << b->objectName();
+        return names;
+    }
+
+    // Presses a button and returns the object name of the modal window it
+    // opened (closing it), or nothing when none opened.
+    QString windowOpenedBy(const QString& button)
+    {
+        QString opened;
+        QTimer closer;
+        QObject::connect(&closer, &QTimer::timeout, &closer, [&] {
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                opened = modal->objectName();
+                modal->close();
+            }
+        });
+        closer.start(20);
+        press(button);
+        return opened;
+    }
+};
+
+struct SettingsCase {
+    const char* text; // Tavrin.ini, or nullptr for no file
+    bool shown;
+};
+
+TEST_F(ShowAllButtonsTest, ShownOnlyWhenTavrinIniSaysSo)
+{
+    const SettingsCase cases[] = {
+        {nullptr, false},
+        {"[DATABASE]\r\nPASSWORD = secret\r\n", false},
+        {"[WINDOW]\r\nSHOW_ALL_BUTTONS = 0\r\n", false},
+        {"[WINDOW]\r\nshow_all_buttons = 1\r\n", false}, // keys are case-sensitive
+        {"SHOW_ALL_BUTTONS = 1\r\n[WINDOW]\r\n", false}, // before its section
+        {"[WINDOW]\r\nSHOW_ALL_BUTTONS == 1\r\n", false}, // two "=": not a setting
+        {"[WINDOW]\r\nSHOW_ALL_BUTTONS = 1\r\n", true},
+        {"[DATABASE]\nPASSWORD=secret\n[WINDOW]\nSHOW_ALL_BUTTONS=1", true},
+        {"[WINDOW]\rSHOW_ALL_BUTTONS = 0\rSHOW_ALL_BUTTONS = 1\r", true}, // the last one wins
+    };
+    for (const SettingsCase& c : cases) {
+        SCOPED_TRACE(c.text ? c.text : "no Tavrin.ini");
+        start(c.text);
+        for (const QString& name : HiddenButtons)
+            EXPECT_EQ(!find(name)->isHidden(), c.shown) << name.toStdString();
+        // Only those four: the play types' hidden ticks and lists stay hidden.
+        for (int play : {1, 3, 4}) {
+            EXPECT_TRUE(find(u"chkPlay_"_s + QString::number(play))->isHidden());
+            EXPECT_TRUE(find(u"cboPlay2_"_s + QString::number(play))->isHidden());
+        }
+        window.reset();
+        QFile::remove(dir.filePath(u"Tavrin.ini"_s));
+    }
+}
+
+TEST_F(ShowAllButtonsTest, ShownButtonsTakeTheirPlacesAndOpenTheirWindows)
+{
+    start("[WINDOW]\r\nSHOW_ALL_BUTTONS = 1\r\n");
+    EXPECT_EQ(seenFromTop(u"picMenu1"_s),
+              (QStringList{u"cmdCombine"_s, u"Command1"_s, u"cmdClear"_s, u"Command2"_s, u"cmdCustom"_s, u"cmdInput"_s,
+                           u"cmdSetPrinter"_s, u"cmdPrintNote"_s, u"cmdExit"_s}));
+
+    EXPECT_EQ(windowOpenedBy(u"cmdCustom"_s), u"frmCustom"_s);
+    EXPECT_TRUE(QFile::exists(RecordsFilePath(dir.path()))) << "the records live in the program's folder";
+    EXPECT_EQ(windowOpenedBy(u"cmdInput"_s), u"frmInput"_s);
+    EXPECT_EQ(windowOpenedBy(u"cmdPrintNote"_s), u"frmPrintNote"_s);
+
+    // One bet, 7777 of 四星正彩, brings up the results menu with 存  檔.
+    press(u"chkAll_X1_7"_s);
+    auto* play = find<QCheckBox>(u"chkPlay_0"_s);
+    QStyleOptionButton option;
+    option.initFrom(play);
+    QTest::mouseClick(play, Qt::LeftButton, {},
+                      play->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, play).center());
+    press(u"cmdCombine"_s);
+    EXPECT_EQ(seenFromTop(u"picMenu2"_s),
+              (QStringList{u"cmdPrint"_s, u"cmdCheck"_s, u"cmdDelete"_s, u"cmdSave"_s, u"cmdBack"_s}));
+    EXPECT_EQ(windowOpenedBy(u"cmdSave"_s), u"frmSave"_s);
+    EXPECT_TRUE(messages.shown.isEmpty()) << messages.shown.join(u" | "_s).toStdString();
+}
+
+} // namespace
