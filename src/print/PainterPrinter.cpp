@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <QPagedPaintDevice>
 #include <QPaintDevice>
+#include <QPen>
 
 namespace {
 
@@ -127,6 +128,20 @@ void PainterPrinter::drawImage(const QRectF& target, const QImage& image)
     if (!beforeDrawing())
         return;
     painter_.drawImage(target, image);
+}
+
+void PainterPrinter::outlineRect(float x1, float y1, float x2, float y2)
+{
+    if (!drawsOutlines_ || !beforeDrawing())
+        return;
+    QPen pen(QColor(178, 196, 222));
+    pen.setCosmetic(true);
+    pen.setWidth(1);
+    painter_.setPen(pen);
+    painter_.setBrush(Qt::NoBrush);
+    painter_.drawRect(QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized());
+    painter_.setPen(Qt::NoPen);
+    painter_.setBrush(Qt::black);
 }
 
 void PainterPrinter::newPage()

@@ -32,11 +32,15 @@ public:
     // drawable page scaled into its panel); width() and height() then report
     // it. An empty size goes back to the device's resolution.
     void setLogicalSize(const QSizeF& twips);
+    // Whether outlineRect() draws (a preview) or is ignored (the default, as
+    // for printing and PDF files).
+    void setDrawsOutlines(bool on) { drawsOutlines_ = on; }
 
     void setFontSize(double points) override;
     void fillRect(float x1, float y1, float x2, float y2) override;
     void printText(float x, float y, const QString& text) override;
     void drawImage(const QRectF& target, const QImage& image) override;
+    void outlineRect(float x1, float y1, float x2, float y2) override;
     void newPage() override;
     bool endDoc() override;
 
@@ -60,6 +64,7 @@ private:
     QPainter painter_;
     std::optional<QSizeF> logicalSize_;
     double fontPoints_ = 9;
+    bool drawsOutlines_ = false;
     bool pendingNewPage_ = false;
     bool documentFailed_ = false;
     int pages_ = 0;

@@ -33,6 +33,10 @@ public:
     virtual void printText(float x, float y, const QString& text) = 0;
     // Draws `image` scaled to fill exactly the rectangle `target` (twips).
     virtual void drawImage(const QRectF& target, const QImage& image) = 0;
+    // A light outline of the mark position from (x1, y1) to (x2, y2), drawn
+    // by previews only; targets that print (the system printer, a PDF file)
+    // ignore it.
+    virtual void outlineRect(float, float, float, float) {}
     // Later output goes to a fresh page (see above: started lazily).
     virtual void newPage() = 0;
     // Finishes the document. Returns false when the document failed.

@@ -68,6 +68,11 @@ void RecordingPrinter::drawImage(const QRectF& target, const QImage& image)
     draw(std::move(op));
 }
 
+void RecordingPrinter::outlineRect(float x1, float y1, float x2, float y2)
+{
+    draw(operation(PrinterOperation::Kind::Outline, x1, y1, x2, y2));
+}
+
 void RecordingPrinter::newPage()
 {
     operations_.push_back(operation(PrinterOperation::Kind::NewPage));

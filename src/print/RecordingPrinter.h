@@ -8,9 +8,9 @@
 
 // One call made on a RecordingPrinter.
 struct PrinterOperation {
-    enum class Kind { FontSize, FillRect, Text, Image, NewPage, EndDoc };
+    enum class Kind { FontSize, FillRect, Text, Image, NewPage, EndDoc, Outline };
     Kind kind = Kind::FillRect;
-    // FillRect: the corners; Text: (x1, y1) the position; Image: the target
+    // FillRect, Outline: the corners; Text: (x1, y1) the position; Image: the target
     // rectangle's corners.
     float x1 = 0;
     float y1 = 0;
@@ -33,6 +33,7 @@ public:
     void fillRect(float x1, float y1, float x2, float y2) override;
     void printText(float x, float y, const QString& text) override;
     void drawImage(const QRectF& target, const QImage& image) override;
+    void outlineRect(float x1, float y1, float x2, float y2) override;
     void newPage() override;
     bool endDoc() override;
 
@@ -46,7 +47,8 @@ public:
     const std::vector<PrinterOperation>& operations() const { return operations_; }
     void clear();
 
-    // The drawing calls (FillRect, Text, Image) of one printed sheet.
+    // The drawing calls (FillRect, Text, Image, and Outline for previews) of
+    // one printed sheet.
     using Page = std::vector<PrinterOperation>;
     using Document = std::vector<Page>;
     // The documents that ended, then the open one if it holds anything; a

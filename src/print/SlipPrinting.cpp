@@ -1,35 +1,9 @@
 #include "SlipPrinting.h"
 
-#include "GridData.h"
 #include "NumberText.h"
-#include "PrintSettings.h"
-#include "Printer.h"
-#include "ResultSet.h"
 
 #include <algorithm>
 #include <cmath>
-
-namespace {
-
-constexpr double SlipFontPoints = 9;
-constexpr int MaxAmountChoice = 10;
-
-// The digit a cell stands for: its leading number, an empty or non-numeric
-// cell counting as 0. Cells of the result grids hold one digit; anything
-// else is kept on the slip's ten positions.
-int cellDigit(const QString& text)
-{
-    return static_cast<int>(std::clamp(std::trunc(NumberFromText(text)), 0.0, 9.0));
-}
-
-void mark(Printer& printer, const PrintGeometry& g, SlipPoint origin)
-{
-    const SlipRect r = MarkRect(g, origin);
-    printer.fillRect(static_cast<float>(r.x1), static_cast<float>(r.y1), static_cast<float>(r.x2),
-                     static_cast<float>(r.y2));
-}
-
-} // namespace
 
 qint64 RoundHalfEven(double value, qint64 lo, qint64 hi)
 {
@@ -61,55 +35,11 @@ PrintRowRange PrintRowsOf(const PrintChoices& choices, int play, int betCount)
 bool PrintPlaySlips(const GridData& grid, PrintRowRange rows, SlipType slip, const PrintGeometry& geometry,
                     int stakePosition, int multiDrawEntry, bool printSerials, Printer& printer)
 {
-    const int areas = BetAreaCount(slip);
-    const bool amountMark = stakePosition >= 1 && stakePosition <= MaxAmountChoice;
-    const bool multiDraw = multiDrawEntry >= 1 && multiDrawEntry <= MultiDrawChoiceCount;
-    const int lastDigitRow = std::min(4, grid.cols() - 1);
-    int area = 1;
-    bool multiDrawMarked = false;
-
-    for (qint64 r = rows.first; r <= rows.last; ++r) {
-        // A failed document draws nothing more; stop early. (Before the
-        // first bet the printer may still tell of an earlier document.)
-        if (r > rows.first && !printer.ok())
-            break;
-        const int row = static_cast<int>(r);
-        multiDrawMarked = false;
-        for (int c = 1; c <= lastDigitRow; ++c)
-            mark(printer, geometry, DigitMarkOrigin(geometry, area, c, cellDigit(grid.textAt(row, c))));
-        if (amountMark)
-            mark(printer, geometry, AmountMarkOrigin(geometry, area, stakePosition));
-        if (printSerials) {
-            const SlipPoint at = BetNumberOrigin(geometry, area);
-            printer.printText(static_cast<float>(at.x), static_cast<float>(at.y), u' ' + QString::number(r));
-        }
-        if (++area > areas) {
-            if (multiDraw) {
-                mark(printer, geometry, MultiDrawOrigin(geometry, areas, multiDrawEntry - 1));
-                multiDrawMarked = true;
-            }
-            area = 1;
-            printer.newPage();
-        }
-    }
-    if (multiDraw && !multiDrawMarked)
-        mark(printer, geometry, MultiDrawOrigin(geometry, areas, multiDrawEntry - 1));
-    return printer.endDoc();
+    return PlaySlipPlan(grid, rows, slip, geometry, stakePosition, multiDrawEntry, printSerials).print(printer);
 }
 
 bool PrintSlips(const ResultSet& results, const StakePositions& stakes, const PrintChoices& choices, Printer& printer,
                 PrintGeometry& geometry, const QString& directory)
 {
-    printer.setFontSize(SlipFontPoints);
-    for (int play = 0; play < PlayCount; ++play) {
-        if (!choices.shown[play] || !(choices.printAll || choices.ticked[play]))
-            continue;
-        const SlipType slip = SlipTypeOfPlay(play);
-        LoadPrintSettings(geometry, directory, SlipBaseName(slip));
-        const PrintRowRange rows = PrintRowsOf(choices, play, results.betCount(play));
-        if (!PrintPlaySlips(results.grid(play), rows, slip, geometry, stakes[play], choices.multiDraw[play],
-                            choices.printSerials, printer))
-            return false;
-    }
-    return true;
+    return SlipRun(results, stakes, choices, directory).print(printer, &geometry);
 }

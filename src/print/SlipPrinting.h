@@ -3,6 +3,7 @@
 #include "PlayTypes.h"
 #include "PrintChoices.h"
 #include "PrintGeometry.h"
+#include "SlipPlan.h"
 
 #include <QString>
 
@@ -12,19 +13,11 @@ class GridData;
 class Printer;
 class ResultSet;
 
-// Stake position per play type: the selected entry of the main window's stake
-// list cboPlay(i), 0 for "25" up to 10 for "1250", -1 when none is selected.
-using StakePositions = std::array<int, PlayCount>;
-
 // The first and last grid row that PrintSlips prints for play type `play`:
 // 1 to the bet count with "全部列印", else the range texts; both ends rounded
 // to the nearest whole number, halves to even, and kept to the grid's bet
 // rows (first at least 1, last at most the bet count). first > last means
 // nothing to print.
-struct PrintRowRange {
-    qint64 first = 1;
-    qint64 last = 0;
-};
 PrintRowRange PrintRowsOf(const PrintChoices& choices, int play, int betCount);
 
 // Rounds to the nearest whole number, halves to the even neighbour, clamped
@@ -39,7 +32,8 @@ qint64 RoundHalfEven(double value, qint64 lo, qint64 hi);
 // once on every slip. The printer's font is set to 9 points first.
 //
 // Returns false as soon as a document fails (the printer says why in
-// error()); the play types after it are not printed.
+// error()); the play types after it are not printed. The same as printing
+// the SlipRun of these choices.
 bool PrintSlips(const ResultSet& results, const StakePositions& stakes, const PrintChoices& choices, Printer& printer,
                 PrintGeometry& geometry, const QString& directory);
 

@@ -5,8 +5,11 @@
 #include "PrintRanges.h"
 #include "ResultSet.h"
 #include "Selection.h"
+#include "SlipPdf.h"
+#include "SlipPlan.h"
+#include "SlipSummary.h"
 #include "StartFieldRules.h"
-#include "SystemPrinter.h"
+#include "frmSlipPreview.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -34,22 +37,25 @@ QString CountCaption(const QString& count)
 
 } // namespace
 
-PrinterFactory SystemPrinterFactory(const QString& documentName)
-{
-    return [documentName](QString& error) -> std::shared_ptr<Printer> {
-        return SystemPrinter::openDefault(&error, documentName);
-    };
-}
-
 frmPrint::frmPrint(const ResultSet& results, const Selection& selection, Messages& messages, QString programDir,
-                   PrinterFactory printers, QWidget* parent)
+                   PrinterFactory printers, QWidget* parent, PrintWindowServices services)
     : QDialog(parent)
     , results_(results)
     , stakes_(selection.stakes)
     , messages_(messages)
     , programDir_(std::move(programDir))
     , printers_(std::move(printers))
+    , services_(std::move(services))
 {
+    if (!services_.choosePdfPath)
+        services_.choosePdfPath = AskPdfPath;
+    if (!services_.showPreview)
+        services_.showPreview = [](frmSlipPreview& preview) { preview.exec(); };
+    if (!services_.pageLayout)
+        services_.pageLayout = DefaultSlipPageLayout;
+    if (!services_.now)
+        services_.now = [] { return QDateTime::currentDateTime(); };
+
     setObjectName(QStringLiteral("frmPrint"));
     setWindowTitle(QStringLiteral("投注單列印"));
     setModal(true);
@@ -62,14 +68,18 @@ frmPrint::frmPrint(const ResultSet& results, const Selection& selection, Message
         fraPlay_[i] = createPlayFrame(i);
         layout->addWidget(fraPlay_[i]);
     }
+    lblSummary_ = new QLabel(this);
+    lblSummary_->setObjectName(QStringLiteral("lblSummary"));
+    layout->addWidget(lblSummary_);
     layout->addSpacing(6);
     layout->addWidget(createButtons());
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    std::array<int, PlayCount> counts{};
     for (int i = 0; i < PlayCount; ++i)
-        counts[i] = std::max(0, results.betCount(i));
-    applyChoices(OpeningPrintChoices(selection.plays, counts));
+        counts_[i] = std::max(0, results.betCount(i));
+    applyChoices(OpeningPrintChoices(selection.plays, counts_));
+    connectSummary();
+    updateSummary();
 }
 
 frmPrint::~frmPrint() = default;
@@ -152,17 +162,23 @@ QWidget* frmPrint::createButtons()
     line->setContentsMargins(0, 0, 0, 0);
     line->setSpacing(24);
     line->addStretch(1);
-    // Enter in a range field must not print: neither button is a default.
+    // Enter in a range field must not print: no button is a default.
+    cmdPreview_ = new QPushButton(QStringLiteral("預  覽"), row);
+    cmdPreview_->setObjectName(QStringLiteral("cmdPreview"));
+    cmdPdf_ = new QPushButton(QStringLiteral("存成 PDF"), row);
+    cmdPdf_->setObjectName(QStringLiteral("cmdPdf"));
     cmdPrint_ = new QPushButton(QStringLiteral("列  印"), row);
     cmdPrint_->setObjectName(QStringLiteral("cmdPrint"));
     cmdCancel_ = new QPushButton(QStringLiteral("離  開"), row);
     cmdCancel_->setObjectName(QStringLiteral("cmdCancel"));
-    for (QPushButton* button : {cmdPrint_, cmdCancel_}) {
+    for (QPushButton* button : {cmdPreview_, cmdPdf_, cmdPrint_, cmdCancel_}) {
         button->setAutoDefault(false);
         button->setMinimumSize(110, 38);
         line->addWidget(button);
     }
     line->addStretch(1);
+    connect(cmdPreview_, &QPushButton::clicked, this, &frmPrint::cmdPreview_Click);
+    connect(cmdPdf_, &QPushButton::clicked, this, &frmPrint::cmdPdf_Click);
     connect(cmdPrint_, &QPushButton::clicked, this, &frmPrint::cmdPrint_Click);
     connect(cmdCancel_, &QPushButton::clicked, this, &QDialog::reject);
     return row;
@@ -214,16 +230,20 @@ PrintChoices frmPrint::choices() const
     return c;
 }
 
+bool frmPrint::checkedChoices(PrintChoices& choices)
+{
+    choices = this->choices();
+    const int code = CheckPrintRanges(choices);
+    if (code != 0)
+        messages_.ShowMessage(PrintRangeMessage(code));
+    return code == 0;
+}
+
 void frmPrint::cmdPrint_Click()
 {
-    if (printing_)
+    PrintChoices current;
+    if (printing_ || !checkedChoices(current))
         return;
-    const PrintChoices current = choices();
-    const int code = CheckPrintRanges(current);
-    if (code != 0) {
-        messages_.ShowMessage(PrintRangeMessage(code));
-        return;
-    }
     printing_ = true;
     cmdPrint_->setEnabled(false);
     const auto done = qScopeGuard([this] {
@@ -235,16 +255,53 @@ void frmPrint::cmdPrint_Click()
 
 void frmPrint::PrintSlips(const PrintChoices& choices)
 {
-    QString error;
-    const std::shared_ptr<Printer> printer = printers_ ? printers_(error) : nullptr;
-    if (!printer) {
-        messages_.ShowMessage(error.isEmpty() ? NoDefaultPrinterMessage() : error);
+    PrintWithMessages(printers_, messages_, [&](Printer& printer) {
+        return ::PrintSlips(results_, stakes_, choices, printer, geometry_, programDir_);
+    });
+}
+
+void frmPrint::cmdPreview_Click()
+{
+    PrintChoices current;
+    if (printing_ || !checkedChoices(current))
         return;
-    }
-    if (!::PrintSlips(results_, stakes_, choices, *printer, geometry_, programDir_)) {
-        const QString reason = printer->error();
-        messages_.ShowMessage(reason.isEmpty() ? QStringLiteral("列印失敗 !")
-                                               : QStringLiteral("列印失敗 !\r\n") + reason);
+    frmSlipPreview preview(std::make_unique<SlipRun>(results_, stakes_, current, programDir_), summaryText(),
+                           services_.pageLayout(), messages_, printers_, this);
+    services_.showPreview(preview);
+}
+
+void frmPrint::cmdPdf_Click()
+{
+    PrintChoices current;
+    if (printing_ || !checkedChoices(current))
+        return;
+    const QString path = WithPdfSuffix(services_.choosePdfPath(this, SuggestedPdfPath(services_.now())));
+    if (path.isEmpty())
+        return;
+    QString error;
+    if (!WriteSlipPdf(SlipRun(results_, stakes_, current, programDir_), path, services_.pageLayout(), &error))
+        messages_.ShowMessage(error);
+}
+
+QString frmPrint::summaryText() const
+{
+    return SlipSummaryText(choices(), counts_);
+}
+
+void frmPrint::updateSummary()
+{
+    lblSummary_->setText(summaryText());
+}
+
+void frmPrint::connectSummary()
+{
+    for (QRadioButton* option : Option1_)
+        connect(option, &QRadioButton::toggled, this, &frmPrint::updateSummary);
+    for (int i = 0; i < PlayCount; ++i) {
+        connect(chkPlay_[i], &QCheckBox::toggled, this, &frmPrint::updateSummary);
+        connect(txtStart_[i], &QLineEdit::textChanged, this, &frmPrint::updateSummary);
+        connect(txtEnd_[i], &QLineEdit::textChanged, this, &frmPrint::updateSummary);
+        connect(cboMD_[i], &QComboBox::currentIndexChanged, this, &frmPrint::updateSummary);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "PrintChoices.h"
 #include "PrintGeometry.h"
+#include "SlipJobs.h"
 #include "SlipPrinting.h"
 
 #include <QDialog>
@@ -21,18 +22,23 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class ResultSet;
+class frmSlipPreview;
 struct Selection;
 
-// Makes the printer for one press of "列  印". Returns null, with the message
-// for the user in `error`, when there is nothing to print on.
-using PrinterFactory = std::function<std::shared_ptr<Printer>(QString& error)>;
-
-// The system's default printer, checked afresh for every print; jobs carry
-// `documentName` as their title.
-PrinterFactory SystemPrinterFactory(const QString& documentName = QStringLiteral("Tavrin"));
+// What the printing window needs besides the printer; an empty member means
+// the program's own (the save dialog, a modal preview, the default printer's
+// sheet, the clock).
+struct PrintWindowServices {
+    PdfPathChooser choosePdfPath;
+    std::function<void(frmSlipPreview&)> showPreview;
+    std::function<QPageLayout()> pageLayout;
+    std::function<QDateTime()> now;
+};
 
 // The bet-slip printing window: one line per produced play type with its
-// print range and multi-draw choice, printing all bets or chosen ranges.
+// print range and multi-draw choice, printing all bets or chosen ranges; the
+// same sheets can be previewed first or saved as one PDF file, and a line
+// tells how many bets and slips they take.
 class frmPrint : public QDialog {
     Q_OBJECT
 
@@ -41,7 +47,7 @@ public:
     // its selection panel holds (play ticks and stake positions); settings
     // files are read from `programDir`.
     frmPrint(const ResultSet& results, const Selection& selection, Messages& messages, QString programDir,
-             PrinterFactory printers, QWidget* parent = nullptr);
+             PrinterFactory printers, QWidget* parent = nullptr, PrintWindowServices services = {});
     ~frmPrint() override;
 
     // What the controls hold now.
@@ -50,6 +56,14 @@ public:
     // "列  印": checks the ranges, then prints; a second press while a print
     // runs is ignored.
     void cmdPrint_Click();
+    // "預  覽": checks the ranges, then shows the sheets "列  印" would print.
+    void cmdPreview_Click();
+    // "存成 PDF": checks the ranges, asks for a file and writes the sheets
+    // into one PDF file; never prints.
+    void cmdPdf_Click();
+
+    // The slip count lblSummary shows for the controls as they are.
+    QString summaryText() const;
 
 private:
     QWidget* createModeRow();
@@ -58,12 +72,19 @@ private:
     void applyChoices(const PrintChoices& choices);
     void setPrintAll(bool printAll);
     void PrintSlips(const PrintChoices& choices);
+    void connectSummary();
+    void updateSummary();
+    // The choices when their ranges pass CheckPrintRanges; else shows the
+    // message and returns false.
+    bool checkedChoices(PrintChoices& choices);
 
     const ResultSet& results_;
     StakePositions stakes_{};
     Messages& messages_;
     QString programDir_;
     PrinterFactory printers_;
+    PrintWindowServices services_;
+    std::array<int, PlayCount> counts_{};
     PrintGeometry geometry_;
     bool printing_ = false;
 
@@ -75,6 +96,9 @@ private:
     std::array<QLineEdit*, PlayCount> txtEnd_{};
     std::array<QLabel*, PlayCount> lblMax_{};
     std::array<QComboBox*, PlayCount> cboMD_{};
+    QLabel* lblSummary_ = nullptr;
+    QPushButton* cmdPreview_ = nullptr;
+    QPushButton* cmdPdf_ = nullptr;
     QPushButton* cmdPrint_ = nullptr;
     QPushButton* cmdCancel_ = nullptr;
 };

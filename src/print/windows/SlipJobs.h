@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QDateTime>
+#include <QPageLayout>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class Messages;
+class Printer;
+class QWidget;
+
+// Makes the printer for one print. Returns null, with the message for the
+// user in `error`, when there is nothing to print on.
+using PrinterFactory = std::function<std::shared_ptr<Printer>(QString& error)>;
+
+// The system's default printer, checked afresh for every print; jobs carry
+// `documentName` as their title.
+PrinterFactory SystemPrinterFactory(const QString& documentName = QStringLiteral("Tavrin"));
+
+// Makes a printer with `printers` and runs `print` on it; tells the user
+// when there is no printer or when `print` returns false (with the
+// printer's reason).
+void PrintWithMessages(const PrinterFactory& printers, Messages& messages, const std::function<bool(Printer&)>& print);
+
+// The sheet slips are laid out on: the default printer's page with its
+// margins, or A4 without margins when there is no default printer.
+QPageLayout DefaultSlipPageLayout();
+
+// Asks for the path of a PDF file, suggesting `suggested`; empty when
+// cancelled.
+using PdfPathChooser = std::function<QString(QWidget* parent, const QString& suggested)>;
+
+// The platform's save dialog for a PDF file.
+QString AskPdfPath(QWidget* parent, const QString& suggested);
+
+// "投注單-yyyyMMdd-hhmmss.pdf" for `time`, in the user's documents folder
+// (the home folder when there is none).
+QString SuggestedPdfPath(const QDateTime& time);
+QString DefaultPdfFileName(const QDateTime& time);
+
+// A chosen path with ".pdf" added unless it already ends so (any case).
+QString WithPdfSuffix(const QString& path);

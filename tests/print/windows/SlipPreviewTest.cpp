@@ -1,0 +1,410 @@
+#include "PrintedPages.h"
+#include "QtPrinters.h"
+#include "RecordingMessages.h"
+#include "RecordingPrinter.h"
+#include "ResultSet.h"
+#include "Selection.h"
+#include "SlipPageView.h"
+#include "SlipPdf.h"
+#include "SlipPlan.h"
+#include "frmPrint.h"
+#include "frmSlipPreview.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWheelEvent>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+std::vector<int> Digits(int play, int serial)
+{
+    std::vector<int> digits;
+    for (int c = 0; c < PlayTypes[play].digits; ++c)
+        digits.push_back((serial * (c + 3) + c) % 10);
+    return digits;
+}
+
+class SlipPreviewTest : public testing::Test {
+protected:
+    QTemporaryDir dir;
+    ResultSet results;
+    Selection selection;
+    RecordingMessages messages;
+    std::vector<std::shared_ptr<RecordingPrinter>> printers;
+    QStringList suggested;
+    QString chosenPath;
+    // What the preview showed, by a test's own look at it.
+    std::function<void(frmSlipPreview&)> onPreview;
+    int previews = 0;
+    std::unique_ptr<frmPrint> window;
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        results.LayoutResultGrids(1200);
+    }
+
+    void produce(int play, int count)
+    {
+        selection.plays[play] = true;
+        for (int serial = 1; serial <= count; ++serial)
+            results.appendBet(play, serial, Digits(play, serial));
+    }
+
+    void open()
+    {
+        PrintWindowServices services;
+        services.choosePdfPath = [this](QWidget*, const QString& path) {
+            suggested << path;
+            return chosenPath;
+        };
+        services.showPreview = [this](frmSlipPreview& preview) {
+            ++previews;
+            preview.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&preview));
+            if (onPreview)
+                onPreview(preview);
+        };
+        services.pageLayout = A4SlipPageLayout;
+        services.now = [] { return QDateTime(QDate(2026, 3, 4), QTime(9, 30, 5)); };
+        window = std::make_unique<frmPrint>(
+            results, selection, messages, dir.path(),
+            [this](QString&) -> std::shared_ptr<Printer> {
+                return printers.emplace_back(std::make_shared<RecordingPrinter>());
+            },
+            nullptr, services);
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    }
+
+    template <class T = QWidget> static T* child(QWidget& parent, const QString& name)
+    {
+        T* widget = parent.findChild<T*>(name);
+        EXPECT_NE(widget, nullptr) << name.toStdString();
+        return widget;
+    }
+    template <class T = QWidget> T* find(const QString& name) { return child<T>(*window, name); }
+    static void click(QWidget& parent, const QString& name)
+    {
+        QTest::mouseClick(child<QPushButton>(parent, name), Qt::LeftButton);
+    }
+    QString summary() { return find<QLabel>(u"lblSummary"_s)->text(); }
+
+    static void Wheel(QScrollArea& view, int delta)
+    {
+        const QPointF at(view.viewport()->width() / 2.0, view.viewport()->height() / 2.0);
+        QWheelEvent event(at, view.viewport()->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(view.viewport(), &event);
+    }
+
+    std::vector<RecordingPrinter::Page> printedPages() const
+    {
+        std::vector<RecordingPrinter::Page> pages;
+        for (const auto& printer : printers) {
+            for (const auto& document : printer->documents())
+                pages.insert(pages.end(), document.begin(), document.end());
+        }
+        return pages;
+    }
+};
+
+TEST_F(SlipPreviewTest, SummaryFollowsTicksRangesAndMultiDraw)
+{
+    produce(FourStraight, 7);
+    produce(ThreeStraight, 22);
+    open();
+    EXPECT_EQ(summary(), u"四星正彩 7 注 2 張．三星正彩 22 注 4 張．共 6 張投注單"_s);
+
+    QTest::mouseClick(find(u"Option1_1"_s), Qt::LeftButton);
+    EXPECT_EQ(summary(), u"請選擇欲列印種類"_s);
+    QTest::mouseClick(find(u"chkPlay_2"_s), Qt::LeftButton);
+    auto* end = find<QLineEdit>(u"txtEnd_2"_s);
+    end->selectAll();
+    QTest::keyClicks(end, u"8"_s);
+    EXPECT_EQ(summary(), u"三星正彩 8 注 2 張．共 2 張投注單"_s);
+    QTest::keyClicks(end, u"0"_s); // 80: past the last bet
+    EXPECT_EQ(summary(), u"範圍有誤"_s);
+    EXPECT_TRUE(messages.shown.isEmpty()) << "no message box for the summary";
+    QTest::keyClick(end, Qt::Key_Backspace);
+    auto* start = find<QLineEdit>(u"txtStart_2"_s);
+    start->setText(u"8"_s);
+    EXPECT_EQ(summary(), u"三星正彩 1 注 1 張．共 1 張投注單"_s);
+
+    QTest::mouseClick(find(u"Option1_0"_s), Qt::LeftButton);
+    find<QComboBox>(u"cboMD_0"_s)->setCurrentIndex(3);
+    EXPECT_EQ(summary(), u"四星正彩 7 注 2 張．三星正彩 22 注 4 張．共 6 張投注單"_s);
+
+    for (const auto& [name, caption] : {std::pair(u"cmdPreview"_s, u"預  覽"_s), std::pair(u"cmdPdf"_s, u"存成 PDF"_s)})
+        EXPECT_EQ(find<QPushButton>(name)->text(), caption);
+}
+
+TEST_F(SlipPreviewTest, RangeErrorsStopPreviewAndPdfWithTheMessagesOfPrinting)
+{
+    produce(FourStraight, 7);
+    open();
+    QTest::mouseClick(find(u"Option1_1"_s), Qt::LeftButton);
+    for (const QString& button : {u"cmdPreview"_s, u"cmdPdf"_s, u"cmdPrint"_s})
+        click(*window, button);
+    EXPECT_EQ(messages.shown, QStringList(3, u"請選擇欲列印種類"_s));
+    QTest::mouseClick(find(u"chkPlay_0"_s), Qt::LeftButton);
+    find<QLineEdit>(u"txtEnd_0"_s)->setText(u"9"_s);
+    messages.shown.clear();
+    for (const QString& button : {u"cmdPreview"_s, u"cmdPdf"_s})
+        click(*window, button);
+    EXPECT_EQ(messages.shown, QStringList(2, u"4星正彩結束範圍輸入過大 !"_s));
+    EXPECT_EQ(previews, 0);
+    EXPECT_TRUE(suggested.isEmpty());
+    EXPECT_TRUE(printers.empty());
+}
+
+TEST_F(SlipPreviewTest, NavigationAndPageLabelThroughTheButtonsKeysAndWheel)
+{
+    produce(FourStraight, 12); // sheets 1..3
+    produce(ThreeBox, 7); // sheets 4..5
+    onPreview = [this](frmSlipPreview& preview) {
+        auto label = [&]() -> QString {
+            return child<QLabel>(preview, u"lblPage"_s)->text() + u' ' + child<QLabel>(preview, u"lblPlay"_s)->text();
+        };
+        EXPECT_EQ(label(), u"第 1 / 5 頁 四星正彩"_s);
+        EXPECT_FALSE(child(preview, u"cmdPrevious"_s)->isEnabled());
+        click(preview, u"cmdNext"_s);
+        click(preview, u"cmdNext"_s);
+        EXPECT_EQ(label(), u"第 3 / 5 頁 四星正彩"_s);
+        click(preview, u"cmdNext"_s);
+        EXPECT_EQ(label(), u"第 4 / 5 頁 三星組彩"_s);
+        click(preview, u"cmdLast"_s);
+        EXPECT_EQ(label(), u"第 5 / 5 頁 三星組彩"_s);
+        EXPECT_FALSE(child(preview, u"cmdNext"_s)->isEnabled());
+        click(preview, u"cmdPrevious"_s);
+        EXPECT_EQ(preview.page(), 3);
+        click(preview, u"cmdFirst"_s);
+        EXPECT_EQ(preview.page(), 0);
+
+        auto* view = child<QScrollArea>(preview, u"picView"_s);
+        view->setFocus();
+        QTest::keyClick(view, Qt::Key_PageDown);
+        QTest::keyClick(view, Qt::Key_PageDown);
+        EXPECT_EQ(preview.page(), 2);
+        QTest::keyClick(view, Qt::Key_PageUp);
+        EXPECT_EQ(preview.page(), 1);
+        QTest::keyClick(view, Qt::Key_End);
+        EXPECT_EQ(preview.page(), 4);
+        QTest::keyClick(view, Qt::Key_PageDown); // stays on the last sheet
+        EXPECT_EQ(label(), u"第 5 / 5 頁 三星組彩"_s);
+
+        // The whole sheet shows, so the wheel turns a page a notch.
+        auto wheel = [view](int delta) { Wheel(*view, delta); };
+        wheel(120);
+        EXPECT_EQ(preview.page(), 3);
+        wheel(60); // half a notch does not turn yet
+        EXPECT_EQ(preview.page(), 3);
+        wheel(60);
+        EXPECT_EQ(preview.page(), 2);
+        wheel(-120);
+        EXPECT_EQ(preview.page(), 3);
+    };
+    open();
+    click(*window, u"cmdPreview"_s);
+    EXPECT_EQ(previews, 1);
+}
+
+TEST_F(SlipPreviewTest, ZoomFitsTheWholeSheetOrItsWidth)
+{
+    produce(FourStraight, 8);
+    onPreview = [](frmSlipPreview& preview) {
+        auto* view = child<QScrollArea>(preview, u"picView"_s);
+        auto* page = child<SlipPageView>(preview, u"picPage"_s);
+        const QSize room = view->viewport()->size();
+        EXPECT_EQ(preview.zoom(), frmSlipPreview::Zoom::WholePage);
+        EXPECT_LE(page->width(), room.width());
+        EXPECT_LE(page->height(), room.height());
+        EXPECT_GT(page->height(), room.height() * 0.8);
+
+        click(preview, u"cmdFitWidth"_s);
+        QApplication::processEvents();
+        EXPECT_GT(page->height(), view->viewport()->height()) << "the sheet is taller than the view";
+        EXPECT_LE(page->width(), view->viewport()->width());
+        EXPECT_GT(page->width(), view->viewport()->width() * 0.9);
+        // The wheel scrolls down the sheet before it turns the page.
+        Wheel(*view, -120);
+        EXPECT_GT(view->verticalScrollBar()->value(), 0);
+        EXPECT_EQ(preview.page(), 0);
+        view->verticalScrollBar()->setValue(view->verticalScrollBar()->maximum());
+        Wheel(*view, -120);
+        EXPECT_EQ(preview.page(), 1);
+        EXPECT_EQ(view->verticalScrollBar()->value(), 0) << "the next sheet shows from its top";
+
+        QTest::mouseClick(child(preview, u"cmdFitPage"_s), Qt::LeftButton);
+        EXPECT_LE(page->height(), view->viewport()->height());
+        const double ratio = page->width() / static_cast<double>(page->height());
+        EXPECT_NEAR(ratio, 210.0 / 297.0, 0.01);
+    };
+    open();
+    click(*window, u"cmdPreview"_s);
+    EXPECT_EQ(previews, 1);
+}
+
+// The sheet on screen shows the marks where the geometry puts them, over the
+// light outline; only the sheet shown is drawn.
+TEST_F(SlipPreviewTest, ShowsTheMarksOverTheOutlineAndDrawsOnlyTheSheetShown)
+{
+    produce(FourStraight, 2000 * 5);
+    selection.stakes[FourStraight] = 1;
+    onPreview = [this](frmSlipPreview& preview) {
+        auto* page = child<SlipPageView>(preview, u"picPage"_s);
+        QApplication::processEvents();
+        EXPECT_EQ(child<QLabel>(preview, u"lblPage"_s)->text(), u"第 1 / 2000 頁"_s);
+        EXPECT_EQ(page->renderCount(), 1);
+        click(preview, u"cmdFitWidth"_s);
+        click(preview, u"cmdLast"_s);
+        const QImage& image = page->pageImage();
+        const int renders = page->renderCount();
+        EXPECT_LE(renders, 3);
+
+        const double scale = page->scale();
+        const PrintGeometry g;
+        auto pixel = [&](SlipPoint at) {
+            const QPoint p(qRound((at.x + g.DOT_W / 2) * scale), qRound((at.y + g.DOT_H / 2) * scale));
+            return qGray(image.pixel(p));
+        };
+        // Bet 10,000 in bet area 5: its digits, the amount mark of "50".
+        const std::vector<int> digits = Digits(FourStraight, 10000);
+        for (int c = 1; c <= 4; ++c) {
+            EXPECT_LT(pixel(DigitMarkOrigin(g, 5, c, digits[c - 1])), 64) << "digit row " << c;
+            EXPECT_GT(pixel(DigitMarkOrigin(g, 5, c, (digits[c - 1] + 5) % 10)), 200) << "digit row " << c;
+        }
+        EXPECT_LT(pixel(AmountMarkOrigin(g, 5, 1)), 64);
+        // The outline's edge at an empty position: light, not black.
+        const SlipPoint empty = AmountMarkOrigin(g, 3, 4);
+        const QPoint edge(qRound(empty.x * scale), qRound((empty.y + g.DOT_H / 2) * scale));
+        int lightest = 255;
+        for (int dx = -1; dx <= 1; ++dx)
+            lightest = std::min(lightest, qGray(image.pixel(edge + QPoint(dx, 0))));
+        EXPECT_LT(lightest, 240);
+        EXPECT_GT(lightest, 120);
+    };
+    open();
+    click(*window, u"cmdPreview"_s);
+    EXPECT_EQ(previews, 1);
+}
+
+TEST_F(SlipPreviewTest, PreviewPrintsTheSheetsThatPrintingPrints)
+{
+    produce(FourStraight, 7);
+    produce(ThreeStraight, 8);
+    selection.stakes[ThreeStraight] = 4;
+    open();
+    find<QComboBox>(u"cboMD_0"_s)->setCurrentIndex(2);
+    QTest::mouseClick(find(u"Option1_1"_s), Qt::LeftButton);
+    QTest::mouseClick(find(u"chkPlay_0"_s), Qt::LeftButton);
+    QTest::mouseClick(find(u"chkPlay_2"_s), Qt::LeftButton);
+    find<QLineEdit>(u"txtStart_2"_s)->setText(u"2"_s);
+    click(*window, u"cmdPrint"_s);
+    ASSERT_EQ(printers.size(), 1u);
+    ASSERT_EQ(printers[0]->documents().size(), 2u) << "one document per play type";
+
+    onPreview = [this](frmSlipPreview& preview) {
+        EXPECT_EQ(child<QLabel>(preview, u"lblSummary"_s)->text(), find<QLabel>(u"lblSummary"_s)->text());
+        EXPECT_EQ(child<QLabel>(preview, u"lblSummary"_s)->text(),
+                  u"四星正彩 7 注 2 張．三星正彩 7 注 2 張．共 4 張投注單"_s);
+        click(preview, u"cmdPrint"_s);
+        click(preview, u"cmdCancel"_s);
+        EXPECT_FALSE(preview.isVisible());
+    };
+    click(*window, u"cmdPreview"_s);
+    ASSERT_EQ(printers.size(), 2u);
+    EXPECT_EQ(printers[1]->operations().size(), printers[0]->operations().size());
+    const auto first = printers[0]->documents();
+    const auto second = printers[1]->documents();
+    ASSERT_EQ(first.size(), second.size());
+    for (std::size_t d = 0; d < first.size(); ++d) {
+        ASSERT_EQ(first[d].size(), second[d].size());
+        for (std::size_t p = 0; p < first[d].size(); ++p) {
+            ASSERT_EQ(first[d][p].size(), second[d][p].size());
+            for (std::size_t i = 0; i < first[d][p].size(); ++i) {
+                EXPECT_EQ(first[d][p][i].kind, second[d][p][i].kind);
+                EXPECT_EQ(first[d][p][i].x1, second[d][p][i].x1);
+                EXPECT_EQ(first[d][p][i].y1, second[d][p][i].y1);
+                EXPECT_EQ(first[d][p][i].text, second[d][p][i].text);
+            }
+        }
+    }
+    EXPECT_TRUE(suggested.isEmpty()) << "printing writes no PDF";
+}
+
+TEST_F(SlipPreviewTest, PdfHoldsEverySheetWithItsMarksAndNothingElse)
+{
+    produce(FourStraight, 7);
+    produce(ThreeStraight, 6);
+    selection.stakes[FourStraight] = 10;
+    open();
+    find<QComboBox>(u"cboMD_0"_s)->setCurrentIndex(12);
+    chosenPath = dir.filePath(u"run"_s); // ".pdf" is added
+    click(*window, u"cmdPdf"_s);
+    ASSERT_TRUE(messages.shown.isEmpty()) << messages.shown.join(u'|').toStdString();
+    EXPECT_EQ(suggested,
+              QStringList{QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+                              .filePath(u"投注單-20260304-093005.pdf"_s)});
+    EXPECT_TRUE(printers.empty()) << "saving never prints";
+
+    const QString path = dir.filePath(u"run.pdf"_s);
+    QString error;
+    ASSERT_EQ(PdfPageCount(path, &error), 3) << error.toStdString();
+    std::vector<std::vector<int>> four, three;
+    for (int serial = 1; serial <= 7; ++serial)
+        four.push_back(Digits(FourStraight, serial));
+    for (int serial = 1; serial <= 6; ++serial)
+        three.push_back(Digits(ThreeStraight, serial));
+    auto expected = ExpectedSlips(PrintGeometry{}, SlipType::FourStar, four, 10, 12, true);
+    const auto threeSheets = ExpectedSlips(PrintGeometry{}, SlipType::ThreeStar, three, 0, 0, true);
+    expected.insert(expected.end(), threeSheets.begin(), threeSheets.end());
+    constexpr int Dpi = 144;
+    for (int page = 1; page <= 3; ++page) {
+        const QImage sheet = RenderPdfPage(path, page, Dpi, &error);
+        ASSERT_FALSE(sheet.isNull()) << error.toStdString();
+        const QStringList problems = CheckSheet(sheet, Dpi, QPointF(0, 0), expected[page - 1]);
+        EXPECT_TRUE(problems.isEmpty()) << "sheet " << page << ": " << problems.join(u"; "_s).toStdString();
+    }
+}
+
+TEST_F(SlipPreviewTest, CancelledOrUnwritablePdfLeavesNoFile)
+{
+    produce(FourStraight, 3);
+    open();
+    chosenPath.clear();
+    click(*window, u"cmdPdf"_s);
+    EXPECT_EQ(suggested.size(), 1);
+    EXPECT_TRUE(messages.shown.isEmpty());
+    EXPECT_TRUE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
+
+    QFile notAFolder(dir.filePath(u"notes"_s));
+    ASSERT_TRUE(notAFolder.open(QIODevice::WriteOnly));
+    notAFolder.close();
+    for (const QString& path : {dir.filePath(u"missing/slips.pdf"_s), dir.filePath(u"notes/slips.pdf"_s)}) {
+        messages.shown.clear();
+        chosenPath = path;
+        click(*window, u"cmdPdf"_s);
+        EXPECT_EQ(messages.shown,
+                  QStringList{u"無法存成 PDF 檔 : "_s + QDir::toNativeSeparators(path) + u"\r\n找不到資料夾"_s});
+        EXPECT_FALSE(QFile::exists(path));
+    }
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{u"notes"_s});
+}
+
+} // namespace
