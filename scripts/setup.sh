@@ -9,6 +9,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev           # GoogleTest
   libbenchmark-dev                    # Google Benchmark
   fonts-wqy-microhei                  # a CJK font, so that Chinese text renders
+  qt6-image-formats-plugins           # TIFF and other image formats for scanned test slips
   xvfb xauth                          # a virtual screen for looking at the windows
   libsqlcipher-dev pkg-config         # SQLCipher, the encrypted records database
   clang libclang-rt-14-dev            # libFuzzer targets

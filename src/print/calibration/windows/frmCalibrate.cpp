@@ -5,6 +5,7 @@
 #include "ControlNames.h"
 #include "Messages.h"
 #include "NumberText.h"
+#include "ScanPanel.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -57,7 +58,7 @@ QString FieldRefusedMessage(int field, const QString& text)
 }
 
 frmCalibrate::frmCalibrate(const PrintGeometry& geometry, SlipType slip, Messages& messages, ApplyValue apply,
-                           QWidget* parent)
+                           QWidget* parent, ImageFileChooser chooseFile)
     : QDialog(parent)
     , geometry_(geometry)
     , slip_(slip)
@@ -79,6 +80,13 @@ frmCalibrate::frmCalibrate(const PrintGeometry& geometry, SlipType slip, Message
     body->addWidget(picSketch_, 0, Qt::AlignTop);
     body->addWidget(createMeasurements(), 0, Qt::AlignTop);
     body->addWidget(createResults(), 0, Qt::AlignTop);
+    // The measurements can also come from a scan of the test slip.
+    auto* scan = new ScanPanel(geometry_, slip_, messages_, std::move(chooseFile), this);
+    body->addWidget(scan, 0, Qt::AlignTop);
+    connect(scan, &ScanPanel::measured, this, [this](const ReferenceOffsets& offsets) {
+        for (int i = 0; i < ReferenceMarkCount; ++i)
+            setMeasurement(i + 1, offsets[i].dxMm, offsets[i].dyMm);
+    });
     layout->addLayout(body);
     layout->addWidget(createButtons());
     layout->setSizeConstraint(QLayout::SetFixedSize);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CalibrationSolver.h"
+#include "ImageFileChooser.h"
 #include "PrintGeometry.h"
 #include "ReferenceMarks.h"
 
@@ -29,8 +30,9 @@ public:
 
     // For the values now in the calibration window (`geometry`) and its slip
     // type; "套用" calls `apply` once per fitted field.
+    // "讀取掃描圖檔" asks for the scan through `chooseFile`.
     frmCalibrate(const PrintGeometry& geometry, SlipType slip, Messages& messages, ApplyValue apply,
-                 QWidget* parent = nullptr);
+                 QWidget* parent = nullptr, ImageFileChooser chooseFile = ImageFileDialog());
     ~frmCalibrate() override;
 
     // Puts a measurement of reference mark i (1..6) into txtDx_i and txtDy_i,

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+// Images larger than this many pixels are read scaled down to it, within
+// Qt's limit of 128 MB for one image: an A4 page comes in at 570 dpi or more.
+inline constexpr qint64 MaxScanPixels = 32'000'000;
+
+// A scan as read from its file.
+struct ScanImage {
+    QImage image; // RGB32; null when the file could not be read
+    // The file's own resolution in dpi when it holds a plausible one, else 0.
+    double fileDpi = 0;
+    // The image's pixels per pixel of the file: below 1 when a huge image
+    // was read scaled down.
+    double scale = 1;
+    // For the user: why the file could not be read, or that it was scaled.
+    QString message;
+
+    bool ok() const { return !image.isNull(); }
+    // The image's resolution for a file resolution of `dpi`.
+    double imageDpi(double dpi) const { return dpi * scale; }
+};
+
+// Whether a resolution is one a flatbed scan can have: 100 to 1200 dpi.
+bool PlausibleScanDpi(double dpi);
+
+// Reads a PNG, JPEG, TIFF or BMP file. A larger image than `maxPixels`
+// pixels is read scaled down to that (with a message) where the format can
+// be read scaled, as JPEG can, and refused with a message otherwise; its
+// size is known before anything is decoded.
+ScanImage LoadScanImage(const QString& path, qint64 maxPixels = MaxScanPixels);
+
+// The resolution an image carries (its dots per metre), or 0 when it is not
+// plausible.
+double PlausibleImageDpi(const QImage& image);

@@ -1,0 +1,11 @@
+#include "ImageFileChooser.h"
+
+#include <QFileDialog>
+
+ImageFileChooser ImageFileDialog()
+{
+    return [](QWidget* parent) {
+        return QFileDialog::getOpenFileName(parent, QStringLiteral("讀取掃描圖檔"), QString(),
+                                            QStringLiteral("掃描圖檔 (*.png *.jpg *.jpeg *.tif *.tiff *.bmp)"));
+    };
+}

@@ -1,0 +1,242 @@
+#include "ScanPanel.h"
+
+#include "BoxSnap.h"
+#include "ControlNames.h"
+#include "Messages.h"
+#include "NumberText.h"
+#include "ScanView.h"
+
+#include <QButtonGroup>
+#include <QHBoxLayout>
+#include <QIntValidator>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QRectF rectOf(const DarkShape& shape)
+{
+    return QRectF(shape.bounds.left(), shape.bounds.top(), shape.bounds.width(), shape.bounds.height());
+}
+
+QString dpiText(double dpi)
+{
+    return QString::number(std::round(dpi));
+}
+
+} // namespace
+
+ScanPanel::ScanPanel(const PrintGeometry& geometry, SlipType slip, Messages& messages, ImageFileChooser chooseFile,
+                     QWidget* parent)
+    : QWidget(parent)
+    , geometry_(geometry)
+    , slip_(slip)
+    , messages_(messages)
+    , chooseFile_(std::move(chooseFile))
+{
+    setObjectName(QStringLiteral("picScanPanel"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+
+    auto* top = new QHBoxLayout;
+    cmdScan_ = new QPushButton(QStringLiteral("讀取掃描圖檔"), this);
+    cmdScan_->setObjectName(QStringLiteral("cmdScan"));
+    auto* lblDpi = new QLabel(QStringLiteral("解析度 (dpi)"), this);
+    lblDpi->setObjectName(QStringLiteral("lblDpi"));
+    txtDpi_ = new QLineEdit(QStringLiteral("300"), this);
+    txtDpi_->setObjectName(QStringLiteral("txtDpi"));
+    txtDpi_->setMaxLength(4);
+    txtDpi_->setValidator(new QIntValidator(0, 9999, txtDpi_));
+    txtDpi_->setFixedWidth(60);
+    txtDpi_->setAlignment(Qt::AlignRight);
+    cmdFit_ = new QPushButton(QStringLiteral("全圖"), this);
+    cmdFit_->setObjectName(QStringLiteral("cmdFit"));
+    top->addWidget(cmdScan_);
+    top->addWidget(lblDpi);
+    top->addWidget(txtDpi_);
+    top->addWidget(cmdFit_);
+    top->addStretch();
+    layout->addLayout(top);
+
+    picScan_ = new ScanView(this);
+    picScan_->setObjectName(QStringLiteral("picScan"));
+    picScan_->setMinimumSize(360, 480);
+    layout->addWidget(picScan_, 1);
+
+    auto* boxes = new QHBoxLayout;
+    auto* lblBoxes = new QLabel(QStringLiteral("下一個要點的格子："), this);
+    lblBoxes->setObjectName(QStringLiteral("lblBoxes"));
+    boxes->addWidget(lblBoxes);
+    auto* group = new QButtonGroup(this);
+    for (int i = 0; i < ReferenceMarkCount; ++i) {
+        optBox_[i] = new QRadioButton(ReferenceMarkSymbol(i + 1), this);
+        optBox_[i]->setObjectName(ElementName(u"optBox", i + 1));
+        group->addButton(optBox_[i], i + 1);
+        boxes->addWidget(optBox_[i]);
+    }
+    boxes->addStretch();
+    optBox_[0]->setChecked(true);
+    layout->addLayout(boxes);
+
+    lblScanGuide_ = new QLabel(this);
+    lblScanGuide_->setObjectName(QStringLiteral("lblScanGuide"));
+    lblScanGuide_->setWordWrap(true);
+    layout->addWidget(lblScanGuide_);
+    lblCounts_ = new QLabel(this);
+    lblCounts_->setObjectName(QStringLiteral("lblCounts"));
+    lblCounts_->setWordWrap(true);
+    layout->addWidget(lblCounts_);
+
+    connect(cmdScan_, &QPushButton::clicked, this, &ScanPanel::cmdScan_Click);
+    connect(cmdFit_, &QPushButton::clicked, picScan_, &ScanView::fit);
+    connect(txtDpi_, &QLineEdit::editingFinished, this, &ScanPanel::dpiEdited);
+    connect(picScan_, &ScanView::clicked, this, &ScanPanel::boxClicked);
+    connect(group, &QButtonGroup::idClicked, this, [this](int) { showState(); });
+    showState();
+}
+
+ScanPanel::~ScanPanel() = default;
+
+int ScanPanel::currentBox() const
+{
+    for (int i = 0; i < ReferenceMarkCount; ++i)
+        if (optBox_[i]->isChecked())
+            return i + 1;
+    return 1;
+}
+
+double ScanPanel::imageDpi() const
+{
+    return scan_.imageDpi(NumberFromText(txtDpi_->text()));
+}
+
+void ScanPanel::cmdScan_Click()
+{
+    const QString path = chooseFile_ ? chooseFile_(this) : QString();
+    if (!path.isEmpty())
+        loadFile(path);
+}
+
+void ScanPanel::loadFile(const QString& path)
+{
+    ScanImage scan = LoadScanImage(path);
+    if (!scan.ok()) {
+        messages_.ShowMessage(scan.message);
+        return;
+    }
+    scan_ = std::move(scan);
+    if (scan_.fileDpi > 0)
+        txtDpi_->setText(dpiText(scan_.fileDpi));
+    picScan_->setImage(scan_.image);
+    if (!scan_.message.isEmpty())
+        messages_.ShowMessage(scan_.message);
+    findMarks();
+}
+
+void ScanPanel::dpiEdited()
+{
+    if (scan_.ok() && imageDpi() != findDpi_)
+        findMarks();
+}
+
+void ScanPanel::findMarks()
+{
+    boxes_ = {};
+    offsets_.reset();
+    chooseBox(1);
+    const double dpi = NumberFromText(txtDpi_->text());
+    if (!PlausibleScanDpi(dpi)) {
+        marks_ = {};
+        findDpi_ = 0;
+        picScan_->setOverlay({});
+        showState();
+        messages_.ShowMessage(QStringLiteral("解析度 (dpi) 要在 100 到 1200 之間。"));
+        return;
+    }
+    findDpi_ = imageDpi();
+    marks_ = FindScanMarks(scan_.image, findDpi_, geometry_, slip_);
+
+    ScanOverlay overlay;
+    std::vector<bool> stray(marks_.found.size(), false);
+    for (const int i : marks_.match.strays)
+        stray[i] = true;
+    for (std::size_t i = 0; i < marks_.found.size(); ++i)
+        (stray[i] ? overlay.strays : overlay.found).push_back(rectOf(marks_.found[i]));
+    if (marks_.match.ok)
+        for (std::size_t j = 0; j < marks_.patternRects.size(); ++j)
+            if (marks_.match.foundOf[j] < 0) {
+                const SlipRect& r = marks_.patternRects[j];
+                overlay.missing.push_back(marks_.match.transform.map({(r.x1 + r.x2) / 2, (r.y1 + r.y2) / 2}));
+            }
+    for (int i = 0; i < ReferenceMarkCount; ++i)
+        if (marks_.referenceFound[i] >= 0)
+            overlay.references[i] = marks_.referenceCentre(i + 1);
+    picScan_->setOverlay(overlay);
+    showState();
+    if (!marks_.complete())
+        messages_.ShowMessage(marks_.problem);
+}
+
+void ScanPanel::chooseBox(int number)
+{
+    optBox_[number - 1]->setChecked(true);
+}
+
+void ScanPanel::boxClicked(QPointF point)
+{
+    if (!marks_.complete())
+        return;
+    const int number = currentBox();
+    boxes_[number - 1] = SnapToBox(scan_.image, point, findDpi_).value_or(point);
+    ScanOverlay overlay = picScan_->overlay();
+    overlay.boxes = boxes_;
+    picScan_->setOverlay(overlay);
+
+    // On to the next box not yet clicked after this one.
+    for (int step = 1; step < ReferenceMarkCount; ++step) {
+        const int next = (number - 1 + step) % ReferenceMarkCount;
+        if (!boxes_[next]) {
+            chooseBox(next + 1);
+            break;
+        }
+    }
+    ReferencePoints marks;
+    ReferencePoints boxes;
+    bool all = true;
+    for (int i = 0; i < ReferenceMarkCount; ++i) {
+        all = all && boxes_[i].has_value();
+        marks[i] = marks_.referenceCentre(i + 1);
+        boxes[i] = boxes_[i].value_or(QPointF());
+    }
+    offsets_ = all ? MeasureMarkOffsets(marks, boxes, findDpi_) : std::nullopt;
+    showState();
+    if (all && !offsets_)
+        messages_.ShowMessage(QStringLiteral("格子 ① 和 ② 不能點在同一處。"));
+    if (offsets_)
+        Q_EMIT measured(*offsets_);
+}
+
+void ScanPanel::showState()
+{
+    if (!scan_.ok()) {
+        lblScanGuide_->setText(QStringLiteral("將以「測試列印」印出的投注單平放掃描，按「讀取掃描圖檔」讀入圖檔。"));
+        lblCounts_->clear();
+        return;
+    }
+    lblCounts_->setText(marks_.found.empty() && !marks_.match.ok ? QString() : ScanMarkCountsText(marks_));
+    if (!marks_.complete()) {
+        lblScanGuide_->setText(marks_.problem);
+        return;
+    }
+    if (offsets_) {
+        lblScanGuide_->setText(QStringLiteral("六個格子都點好了，數值已填入；要重點某一格，先選它再點。"));
+        return;
+    }
+    const auto references = CalibrationReferenceMarks(geometry_, slip_);
+    const int number = currentBox();
+    lblScanGuide_->setText(QStringLiteral("請點黑點 %1（%2）應該落入的格子的中心。滾輪放大縮小，拖曳移動。")
+                               .arg(ReferenceMarkSymbol(number), ReferenceMarkPlace(references[number - 1])));
+}

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "ImageFileChooser.h"
+#include "PrintGeometry.h"
+#include "ScanImage.h"
+#include "ScanMarks.h"
+#include "ScanMeasurement.h"
+
+#include <QWidget>
+
+#include <array>
+#include <optional>
+
+class Messages;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class ScanView;
+
+// Calibration from a scanned test slip: "讀取掃描圖檔" reads the scan, the
+// printed marks are found and outlined, the user clicks for ①..⑥ the centre
+// of the box each mark should have filled, and the panel hands on how far
+// each mark lies from its box, in millimetres. For the geometry the test
+// slip was printed with and its slip type.
+class ScanPanel : public QWidget {
+    Q_OBJECT
+
+public:
+    ScanPanel(const PrintGeometry& geometry, SlipType slip, Messages& messages, ImageFileChooser chooseFile,
+              QWidget* parent = nullptr);
+    ~ScanPanel() override;
+
+    // What "讀取掃描圖檔" does once a file is chosen.
+    void loadFile(const QString& path);
+
+    const ScanMarks& marks() const { return marks_; }
+    ScanView* view() const { return picScan_; }
+    // The reference mark (1..6) the next click on the scan sets.
+    int currentBox() const;
+    // The offsets once all six boxes are clicked.
+    const std::optional<ReferenceOffsets>& offsets() const { return offsets_; }
+
+Q_SIGNALS:
+    // All six boxes are clicked (again, after each redone click).
+    void measured(const ReferenceOffsets& offsets);
+
+private:
+    void cmdScan_Click();
+    void dpiEdited();
+    void findMarks();
+    void boxClicked(QPointF point);
+    void chooseBox(int number);
+    void showState();
+    double imageDpi() const;
+
+    PrintGeometry geometry_;
+    SlipType slip_;
+    Messages& messages_;
+    ImageFileChooser chooseFile_;
+    ScanImage scan_;
+    double findDpi_ = 0; // the resolution the marks were found at
+    ScanMarks marks_;
+    std::array<std::optional<QPointF>, ReferenceMarkCount> boxes_{};
+    std::optional<ReferenceOffsets> offsets_;
+
+    QPushButton* cmdScan_ = nullptr;
+    QLineEdit* txtDpi_ = nullptr;
+    QPushButton* cmdFit_ = nullptr;
+    ScanView* picScan_ = nullptr;
+    QLabel* lblCounts_ = nullptr;
+    QLabel* lblScanGuide_ = nullptr;
+    std::array<QRadioButton*, ReferenceMarkCount> optBox_{};
+};

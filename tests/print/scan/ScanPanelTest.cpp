@@ -1,0 +1,267 @@
+#include "ScanPanel.h"
+#include "CalibrationFields.h"
+#include "CalibrationSolver.h"
+#include "PrintSettings.h"
+#include "RecordingMessages.h"
+#include "RecordingPrinter.h"
+#include "ScanView.h"
+#include "SyntheticScan.h"
+#include "frmCalibrate.h"
+#include "frmSetPrinter.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+template <typename T> T* Child(QWidget* window, const QString& name)
+{
+    T* w = window->findChild<T*>(name);
+    EXPECT_NE(w, nullptr) << name.toStdString();
+    return w;
+}
+
+// The geometry the test slips were printed with: the reference laser values
+// a few twips off the slip's boxes.
+PrintGeometry PrintedGeometry()
+{
+    PrintGeometry g = SmallMarkGeometry();
+    g.LEFT += 30;
+    g.TOP -= 25;
+    g.DOT2DOT_W -= 3;
+    g.P_HEIGHT += 6;
+    g.MD += 20;
+    return g;
+}
+
+SyntheticSlip TestSlip(double dpi, bool holdsDpi)
+{
+    SyntheticSlip slip;
+    slip.boxes = SmallMarkGeometry();
+    slip.printed = PrintedGeometry();
+    slip.printer = {0.4, -0.3, 1.002, 0.998};
+    slip.dpi = dpi;
+    slip.holdsDpi = holdsDpi;
+    slip.turnDegrees = -1.2;
+    slip.noise = 4;
+    slip.blurPasses = 1;
+    slip.jpegQuality = 90;
+    return slip;
+}
+
+// Clicks the view where image point `p` is shown.
+void ClickImage(ScanView* view, QPointF p)
+{
+    view->centerOn(p);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->mapFromScene(p));
+}
+
+struct Fixture {
+    QTemporaryDir dir;
+    SyntheticScan scan;
+    QString path;
+
+    Fixture(const SyntheticSlip& slip, const char* name)
+    {
+        scan = RenderSyntheticScan(slip);
+        path = dir.filePath(QString::fromLatin1(name));
+        EXPECT_TRUE(scan.image.save(path));
+    }
+
+    // Clicks box `number` (1..6) of the pattern marks `marks` give.
+    void clickBox(ScanPanel& panel, int number, QPointF error = {}) const
+    {
+        const int j = panel.marks().referencePattern[number - 1];
+        ClickImage(panel.view(), scan.toImage(scan.boxCentres[j]) + error);
+    }
+};
+
+// A scan without a resolution of its own is read at txtDpi; one with a
+// plausible resolution sets txtDpi. Six clicks give the offsets; a click can
+// be redone.
+TEST(ScanPanel, ReadsTheScanAndMeasuresSixClickedBoxes)
+{
+    struct Case {
+        double dpi;
+        bool holdsDpi;
+        const char* file;
+        QString shownDpi;
+    };
+    for (const Case& c :
+         {Case{300, false, "slip.png", QStringLiteral("300")}, Case{150, true, "slip.jpg", QStringLiteral("150")}}) {
+        const SyntheticSlip slip = TestSlip(c.dpi, c.holdsDpi);
+        const Fixture fixture(slip, c.file);
+        RecordingMessages messages;
+        int asked = 0;
+        ScanPanel panel(slip.printed, slip.slip, messages, [&](QWidget*) {
+            ++asked;
+            return fixture.path;
+        });
+        panel.resize(700, 900);
+        panel.show();
+        QSignalSpy measured(&panel, &ScanPanel::measured);
+
+        QTest::mouseClick(Child<QPushButton>(&panel, QStringLiteral("cmdScan")), Qt::LeftButton);
+        EXPECT_EQ(asked, 1);
+        EXPECT_TRUE(messages.shown.isEmpty()) << messages.shown.join(u'\n').toStdString();
+        EXPECT_EQ(Child<QLineEdit>(&panel, QStringLiteral("txtDpi"))->text(), c.shownDpi);
+        ASSERT_TRUE(panel.marks().complete());
+        EXPECT_EQ(Child<QLabel>(&panel, QStringLiteral("lblCounts"))->text(), ScanMarkCountsText(panel.marks()));
+        EXPECT_EQ(panel.view()->overlay().found.size(), panel.marks().pattern.size());
+
+        for (int n = 1; n <= ReferenceMarkCount; ++n) {
+            EXPECT_EQ(panel.currentBox(), n);
+            fixture.clickBox(panel, n, {1.5, -1});
+        }
+        ASSERT_EQ(measured.count(), 1);
+        const ReferenceOffsets first = *panel.offsets();
+        for (int n = 1; n <= ReferenceMarkCount; ++n) {
+            const int j = panel.marks().referencePattern[n - 1];
+            const QPointF truth = (fixture.scan.markCentres[j] - fixture.scan.boxCentres[j]) / TwipsPerMm;
+            EXPECT_NEAR(first[n - 1].dxMm, truth.x(), 0.12) << n;
+            EXPECT_NEAR(first[n - 1].dyMm, truth.y(), 0.12) << n;
+        }
+
+        // Box ③ again, 3 mm off to the side where there is no box: taken as
+        // clicked; then on its box once more.
+        QTest::mouseClick(Child<QRadioButton>(&panel, QStringLiteral("optBox_3")), Qt::LeftButton);
+        EXPECT_EQ(panel.currentBox(), 3);
+        const QPointF aside(-3 * c.dpi / 25.4, 0);
+        fixture.clickBox(panel, 3, aside);
+        ASSERT_EQ(measured.count(), 2);
+        EXPECT_GT(std::abs(panel.offsets()->at(2).dxMm - first[2].dxMm), 2.5);
+        QTest::mouseClick(Child<QRadioButton>(&panel, QStringLiteral("optBox_3")), Qt::LeftButton);
+        fixture.clickBox(panel, 3);
+        EXPECT_NEAR(panel.offsets()->at(2).dxMm, first[2].dxMm, 0.05);
+    }
+}
+
+TEST(ScanPanel, ZoomsWithTheWheelPansByDraggingAndFitsTheWholeScan)
+{
+    const SyntheticSlip slip = TestSlip(150, true);
+    const Fixture fixture(slip, "slip.png");
+    RecordingMessages messages;
+    ScanPanel panel(slip.printed, slip.slip, messages, {});
+    panel.resize(700, 900);
+    panel.show();
+    panel.loadFile(fixture.path);
+    ScanView* view = panel.view();
+    const double fitted = view->zoom();
+    const QRectF whole = view->mapToScene(view->viewport()->rect()).boundingRect();
+    EXPECT_TRUE(whole.contains(view->sceneRect().adjusted(2, 2, -2, -2)));
+
+    QWheelEvent wheel(QPointF(100, 100), view->viewport()->mapToGlobal(QPointF(100, 100)), {}, QPoint(0, 240),
+                      Qt::NoButton, {}, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(view->viewport(), &wheel);
+    EXPECT_NEAR(view->zoom(), fitted * 1.5625, 1e-6);
+
+    // A drag moves the scan and sets no box.
+    const auto send = [view](QEvent::Type type, QPoint at, Qt::MouseButtons buttons) {
+        QMouseEvent event(type, QPointF(at), view->viewport()->mapToGlobal(QPointF(at)), Qt::LeftButton, buttons, {});
+        QApplication::sendEvent(view->viewport(), &event);
+    };
+    const int scrolled = view->verticalScrollBar()->value();
+    send(QEvent::MouseButtonPress, {200, 300}, Qt::LeftButton);
+    send(QEvent::MouseMove, {200, 250}, Qt::LeftButton);
+    send(QEvent::MouseMove, {200, 200}, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, {200, 200}, Qt::NoButton);
+    EXPECT_EQ(view->verticalScrollBar()->value(), scrolled + 100);
+    EXPECT_FALSE(view->overlay().boxes[0]);
+    EXPECT_EQ(panel.currentBox(), 1);
+
+    QTest::mouseClick(Child<QPushButton>(&panel, QStringLiteral("cmdFit")), Qt::LeftButton);
+    EXPECT_NEAR(view->zoom(), fitted, 1e-6);
+}
+
+TEST(ScanPanel, ProblemsAreShownAndNothingIsMeasured)
+{
+    QTemporaryDir dir;
+    QImage blank(800, 1200, QImage::Format_RGB32);
+    blank.fill(Qt::white);
+    const QString path = dir.filePath(QStringLiteral("blank.png"));
+    ASSERT_TRUE(blank.save(path));
+    RecordingMessages messages;
+    ScanPanel panel(SmallMarkGeometry(), SlipType::FourStar, messages, {});
+    QSignalSpy measured(&panel, &ScanPanel::measured);
+
+    panel.loadFile(dir.filePath(QStringLiteral("missing.png")));
+    ASSERT_EQ(messages.shown.size(), 1);
+    EXPECT_TRUE(messages.shown[0].startsWith(u"無法讀取圖檔"));
+
+    panel.loadFile(path);
+    ASSERT_EQ(messages.shown.size(), 2);
+    EXPECT_TRUE(messages.shown[1].contains(u"找不到黑點"));
+    panel.show();
+    ClickImage(panel.view(), {400, 600});
+    EXPECT_EQ(measured.count(), 0);
+
+    auto* dpi = Child<QLineEdit>(&panel, QStringLiteral("txtDpi"));
+    dpi->setText(QStringLiteral("50"));
+    Q_EMIT dpi->editingFinished();
+    ASSERT_EQ(messages.shown.size(), 3);
+    EXPECT_TRUE(messages.shown[2].contains(u"100 到 1200"));
+}
+
+// The whole way: the calibration window's values printed the slip, the
+// scan is read and six boxes clicked, "計算" and "套用" put the fitted
+// values into frmSetPrinter's fields.
+TEST(ScanCalibrationWindows, ClickedBoxesEndInTheCalibrationFields)
+{
+    const SyntheticSlip slip = TestSlip(300, true);
+    const Fixture fixture(slip, "slip.jpg");
+    PrintSettingsTexts texts;
+    for (int i = 0; i < PrintGeometryFieldCount; ++i)
+        texts[i] = CalibrationValueText(slip.printed.field(i));
+    ASSERT_TRUE(SavePrintSettings(fixture.dir.path(), u"4Star", texts));
+
+    RecordingMessages messages;
+    RecordingQuestions questions;
+    frmSetPrinter setPrinter(fixture.dir.path(), messages, questions,
+                             [](QString&) { return std::make_shared<RecordingPrinter>(); });
+    setPrinter.show();
+    ASSERT_EQ(setPrinter.geometry(), slip.printed);
+    QTest::mouseClick(Child<QPushButton>(&setPrinter, QStringLiteral("cmdAssist")), Qt::LeftButton);
+    auto* calibrate = setPrinter.findChild<frmCalibrate*>();
+    ASSERT_NE(calibrate, nullptr);
+
+    auto* panel = calibrate->findChild<ScanPanel*>();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(Child<QPushButton>(calibrate, QStringLiteral("cmdScan"))->text(), QStringLiteral("讀取掃描圖檔"));
+    panel->loadFile(fixture.path);
+    ASSERT_TRUE(panel->marks().complete()) << panel->marks().problem.toStdString();
+    for (int n = 1; n <= ReferenceMarkCount; ++n)
+        fixture.clickBox(*panel, n, {-1, 2});
+    ASSERT_TRUE(panel->offsets());
+
+    QTest::mouseClick(Child<QPushButton>(calibrate, QStringLiteral("cmdSolve")), Qt::LeftButton);
+    ASSERT_TRUE(calibrate->fit());
+    QTest::mouseClick(Child<QPushButton>(calibrate, QStringLiteral("cmdApply")), Qt::LeftButton);
+    EXPECT_TRUE(messages.shown.isEmpty()) << messages.shown.join(u'\n').toStdString();
+
+    const PrintGeometry& rounded = calibrate->fit()->rounded;
+    for (const int field : SolvedFields)
+        EXPECT_EQ(Child<QLineEdit>(&setPrinter, QStringLiteral("txtInput_%1").arg(field))->text(),
+                  CalibrationValueText(rounded.field(field)))
+            << field;
+    EXPECT_EQ(setPrinter.geometry(), rounded);
+    double worst = 0;
+    for (const PatternMark& mark : TestPatternMarks(slip.slip)) {
+        const SlipPoint printed = PatternMarkCentre(setPrinter.geometry(), slip.slip, mark);
+        const SlipPoint box = PatternMarkCentre(slip.boxes, slip.slip, mark);
+        const QPointF d = slip.printer.map({printed.x, printed.y}) - QPointF(box.x, box.y);
+        worst = std::max(worst, std::hypot(d.x(), d.y()) / TwipsPerMm);
+    }
+    EXPECT_LT(worst, 0.2);
+}
+
+} // namespace

@@ -1,0 +1,145 @@
+#include "SyntheticScan.h"
+
+#include "ReferenceMarks.h"
+#include "ScanMarks.h"
+
+#include <QBuffer>
+#include <QPainter>
+
+#include <algorithm>
+#include <random>
+
+namespace {
+
+QPointF centreOf(const SlipRect& r)
+{
+    return {(r.x1 + r.x2) / 2, (r.y1 + r.y2) / 2};
+}
+
+void blur(QImage& image)
+{
+    const QImage source = image.copy();
+    for (int y = 1; y + 1 < image.height(); ++y) {
+        auto* out = reinterpret_cast<QRgb*>(image.scanLine(y));
+        const QRgb* rows[3] = {reinterpret_cast<const QRgb*>(source.constScanLine(y - 1)),
+                               reinterpret_cast<const QRgb*>(source.constScanLine(y)),
+                               reinterpret_cast<const QRgb*>(source.constScanLine(y + 1))};
+        for (int x = 1; x + 1 < image.width(); ++x) {
+            int r = 0, g = 0, b = 0;
+            for (const QRgb* row : rows)
+                for (int dx = -1; dx <= 1; ++dx) {
+                    r += qRed(row[x + dx]);
+                    g += qGreen(row[x + dx]);
+                    b += qBlue(row[x + dx]);
+                }
+            out[x] = qRgb(r / 9, g / 9, b / 9);
+        }
+    }
+}
+
+void addNoise(QImage& image, double sigma)
+{
+    std::mt19937 random(12345);
+    std::normal_distribution<double> noise(0, sigma);
+    const auto level = [&](int v) { return std::clamp(static_cast<int>(v + noise(random)), 0, 255); };
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            line[x] = qRgb(level(qRed(line[x])), level(qGreen(line[x])), level(qBlue(line[x])));
+    }
+}
+
+} // namespace
+
+QPointF PrinterDistortion::map(QPointF twips) const
+{
+    return {scaleX * twips.x() + shiftXMm * TwipsPerMm, scaleY * twips.y() + shiftYMm * TwipsPerMm};
+}
+
+PrintGeometry SmallMarkGeometry()
+{
+    PrintGeometry g;
+    g.TOP = 1270;
+    g.LEFT = 4300;
+    g.DOT_W = 60;
+    g.DOT_H = 60;
+    g.DOT2DOT_W = 300;
+    g.DOT2DOT_H = 240;
+    g.DOT2AMT = 530;
+    g.FIX = 0;
+    g.MD = 500;
+    g.P_HEIGHT = 1520;
+    return g;
+}
+
+SyntheticScan RenderSyntheticScan(const SyntheticSlip& slip)
+{
+    SyntheticScan scan;
+    const std::vector<SlipRect> boxes = TestPatternRects(slip.boxes, slip.slip);
+    const std::vector<SlipRect> marks = TestPatternRects(slip.printed, slip.slip);
+    const double boxW = slip.boxes.DOT_W + 0.5 * slip.boxes.DOT2DOT_W;
+    const double boxH = slip.boxes.DOT_H + 0.5 * slip.boxes.DOT2DOT_H;
+
+    std::vector<QRectF> markRects;
+    QRectF extent;
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        scan.boxCentres.push_back(centreOf(boxes[i]));
+        const QRectF printed(slip.printer.map({marks[i].x1, marks[i].y1}),
+                             slip.printer.map({marks[i].x2, marks[i].y2}));
+        markRects.push_back(printed);
+        scan.markCentres.push_back(printed.center());
+        const QRectF box(scan.boxCentres.back() - QPointF(boxW / 2, boxH / 2), QSizeF(boxW, boxH));
+        extent = extent.isNull() ? box.united(printed) : extent.united(box).united(printed);
+    }
+    const double margin = 15 * TwipsPerMm;
+    extent.adjust(-margin, -margin, margin, margin);
+
+    const double pixelsPerTwip = slip.dpi / 1440;
+    QTransform toImage;
+    toImage.translate(extent.width() * pixelsPerTwip / 2, extent.height() * pixelsPerTwip / 2);
+    toImage.rotate(slip.turnDegrees);
+    toImage.scale(pixelsPerTwip, pixelsPerTwip);
+    toImage.translate(-extent.center().x(), -extent.center().y());
+    scan.pageToImage = toImage;
+
+    QImage image(static_cast<int>(extent.width() * pixelsPerTwip), static_cast<int>(extent.height() * pixelsPerTwip),
+                 QImage::Format_RGB32);
+    image.fill(qRgb(250, 249, 245));
+    {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setTransform(toImage);
+        QPen outline(QColor(225, 45, 70));
+        outline.setWidthF(0.25 * TwipsPerMm);
+        outline.setJoinStyle(Qt::MiterJoin);
+        painter.setPen(outline);
+        painter.setBrush(Qt::NoBrush);
+        for (const QPointF& c : scan.boxCentres)
+            painter.drawRect(QRectF(c - QPointF(boxW / 2, boxH / 2), QSizeF(boxW, boxH)));
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(20, 20, 25));
+        for (std::size_t i = 0; i < markRects.size(); ++i)
+            if (std::find(slip.leftOut.begin(), slip.leftOut.end(), static_cast<int>(i)) == slip.leftOut.end())
+                painter.drawRect(markRects[i]);
+        const QSizeF blot(slip.printed.DOT_W, slip.printed.DOT_H);
+        for (const QPointF& c : slip.blots)
+            painter.drawRect(QRectF(c - QPointF(blot.width() / 2, blot.height() / 2), blot));
+    }
+    for (int i = 0; i < slip.blurPasses; ++i)
+        blur(image);
+    if (slip.noise > 0)
+        addNoise(image, slip.noise);
+    if (slip.jpegQuality >= 0) {
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "JPEG", slip.jpegQuality);
+        image = QImage::fromData(bytes, "JPEG").convertToFormat(QImage::Format_RGB32);
+    }
+    // Without a resolution of its own an image says 72 dpi.
+    const int dotsPerMeter = static_cast<int>((slip.holdsDpi ? slip.dpi : 72) / 0.0254 + 0.5);
+    image.setDotsPerMeterX(dotsPerMeter);
+    image.setDotsPerMeterY(dotsPerMeter);
+    scan.image = image;
+    return scan;
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "PrintGeometry.h"
+
+#include <QImage>
+#include <QPointF>
+#include <QTransform>
+
+#include <vector>
+
+// How a printer misplaces what it prints: page twips (x, y) land at
+// (scaleX x + shiftX, scaleY y + shiftY), shifts in millimetres.
+struct PrinterDistortion {
+    double shiftXMm = 0;
+    double shiftYMm = 0;
+    double scaleX = 1;
+    double scaleY = 1;
+
+    QPointF map(QPointF twips) const;
+};
+
+// A test slip as a scanner would see it: coloured box outlines where the
+// slip's boxes are (`boxes`), black marks where a printer given `printed`
+// and distorting by `printer` puts the test pattern.
+struct SyntheticSlip {
+    SlipType slip = SlipType::FourStar;
+    PrintGeometry boxes;
+    PrintGeometry printed;
+    PrinterDistortion printer;
+    double dpi = 300;
+    double turnDegrees = 0; // how the slip lies on the scanner
+    double noise = 0; // standard deviation of the noise, in levels
+    int blurPasses = 0; // 3 x 3 box blurs
+    int jpegQuality = -1; // a JPEG round trip when 0..100
+    bool holdsDpi = true; // whether the image carries its resolution
+    std::vector<int> leftOut; // pattern marks not printed
+    std::vector<QPointF> blots; // extra black blots of mark size, page twips
+};
+
+struct SyntheticScan {
+    QImage image;
+    QTransform pageToImage; // page twips -> image pixels
+    // Page twips of the centres of the printed marks and of the boxes, one
+    // per pattern mark.
+    std::vector<QPointF> markCentres;
+    std::vector<QPointF> boxCentres;
+
+    QPointF toImage(QPointF twips) const { return pageToImage.map(twips); }
+};
+
+SyntheticScan RenderSyntheticScan(const SyntheticSlip& slip);
+
+// Small marks (about 1 mm) at a laser printer's values from the calibration
+// window's reference list, with the multi-draw rows above the bet areas so
+// that no two marks of the pattern touch.
+PrintGeometry SmallMarkGeometry();
