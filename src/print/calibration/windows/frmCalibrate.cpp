@@ -1,5 +1,6 @@
 #include "frmCalibrate.h"
 
+#include "ButtonRow.h"
 #include "CalibrationFields.h"
 #include "CalibrationSketch.h"
 #include "ControlNames.h"
@@ -173,21 +174,11 @@ QWidget* frmCalibrate::createResults()
 
 QWidget* frmCalibrate::createButtons()
 {
-    auto* row = new QWidget(this);
-    auto* line = new QHBoxLayout(row);
-    line->setContentsMargins(0, 6, 0, 0);
-    auto button = [row, line](const QString& caption, const QString& name) {
-        auto* b = new QPushButton(caption, row);
-        b->setObjectName(name);
-        b->setAutoDefault(false);
-        b->setMinimumWidth(110);
-        line->addWidget(b);
-        return b;
-    };
+    auto* row = new ButtonRow(this);
+    const auto button = [row](const QString& caption, const QString& name) { return row->add(caption, name); };
     cmdSolve_ = button(QStringLiteral("計算"), QStringLiteral("cmdSolve"));
     cmdApply_ = button(QStringLiteral("套用"), QStringLiteral("cmdApply"));
     cmdCancel_ = button(QStringLiteral("離  開"), QStringLiteral("cmdCancel"));
-    line->addStretch(1);
     connect(cmdSolve_, &QPushButton::clicked, this, &frmCalibrate::cmdSolve_Click);
     connect(cmdApply_, &QPushButton::clicked, this, &frmCalibrate::cmdApply_Click);
     connect(cmdCancel_, &QPushButton::clicked, this, &frmCalibrate::reject);

@@ -1,5 +1,6 @@
 #include "frmSetPrinter.h"
 
+#include "ButtonRow.h"
 #include "CalibrationFieldRules.h"
 #include "CalibrationFields.h"
 #include "ControlNames.h"
@@ -173,23 +174,13 @@ QWidget* frmSetPrinter::createReferenceLists()
 
 QWidget* frmSetPrinter::createButtons()
 {
-    auto* row = new QWidget(this);
-    auto* line = new QHBoxLayout(row);
-    line->setContentsMargins(0, 6, 0, 0);
-    auto button = [row, line](const QString& caption, const QString& name) {
-        auto* b = new QPushButton(caption, row);
-        b->setObjectName(name);
-        b->setAutoDefault(false);
-        b->setMinimumWidth(110);
-        line->addWidget(b);
-        return b;
-    };
+    auto* row = new ButtonRow(this);
+    const auto button = [row](const QString& caption, const QString& name) { return row->add(caption, name); };
     cmdSave_ = button(QStringLiteral("存  檔"), QStringLiteral("cmdSave"));
     cmdPrint_ = button(QStringLiteral("測試列印"), QStringLiteral("cmdPrint"));
     cmdPreview_ = button(QStringLiteral("預  覽"), QStringLiteral("cmdPreview"));
     cmdCancel_ = button(QStringLiteral("離  開"), QStringLiteral("cmdCancel"));
     cmdAssist_ = button(QStringLiteral("校正精靈"), QStringLiteral("cmdAssist"));
-    line->addStretch(1);
     connect(cmdSave_, &QPushButton::clicked, this, &frmSetPrinter::cmdSave_Click);
     connect(cmdPrint_, &QPushButton::clicked, this, &frmSetPrinter::cmdPrint_Click);
     connect(cmdPreview_, &QPushButton::clicked, this, &frmSetPrinter::cmdPreview_Click);
