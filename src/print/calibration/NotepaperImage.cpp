@@ -30,6 +30,18 @@ void drawHeading(QPainter& p)
     p.drawText(band, Qt::AlignCenter, QStringLiteral("四星彩包牌便條紙"));
 }
 
+// A framed column with its shaded heading.
+void drawColumnFrame(QPainter& p, const QRect& column, int headHeight, const QString& title)
+{
+    const QRect head(column.x(), column.y(), column.width(), headHeight);
+    p.fillRect(head, QColor(Shade));
+    p.setPen(QPen(QColor(Ink), 1));
+    p.drawRect(column);
+    p.drawLine(column.x(), column.y() + headHeight, column.x() + column.width(), column.y() + headHeight);
+    p.setFont(formFont(13, true));
+    p.drawText(head, Qt::AlignCenter, title);
+}
+
 // Five columns: the play kind, a blank box, and the amount boxes.
 int drawPlayKinds(QPainter& p, int top)
 {
@@ -45,13 +57,7 @@ int drawPlayKinds(QPainter& p, int top)
     const int bottom = top + headHeight + blankHeight + 6 + int(amounts.size()) * amountHeight + 4;
     for (int i = 0; i < 5; ++i) {
         const int x = left + i * columnWidth;
-        const QRect head(x, top, columnWidth, headHeight);
-        p.fillRect(head, QColor(Shade));
-        p.setPen(QPen(QColor(Ink), 1));
-        p.drawRect(QRect(x, top, columnWidth, bottom - top));
-        p.drawLine(x, top + headHeight, x + columnWidth, top + headHeight);
-        p.setFont(formFont(13, true));
-        p.drawText(head, Qt::AlignCenter, kinds[i]);
+        drawColumnFrame(p, QRect(x, top, columnWidth, bottom - top), headHeight, kinds[i]);
         p.drawRect(QRect(x + 6, top + headHeight + 4, columnWidth - 12, blankHeight - 4));
         p.setFont(formFont(11, false));
         for (int a = 0; a < int(amounts.size()); ++a) {
@@ -76,13 +82,7 @@ int drawNumberColumns(QPainter& p, int top)
     const int bottom = top + headHeight + 10 * boxHeight + 8;
     for (int i = 0; i < 4; ++i) {
         const int x = left + i * columnWidth;
-        const QRect head(x, top, columnWidth, headHeight);
-        p.fillRect(head, QColor(Shade));
-        p.setPen(QPen(QColor(Ink), 1));
-        p.drawRect(QRect(x, top, columnWidth, bottom - top));
-        p.drawLine(x, top + headHeight, x + columnWidth, top + headHeight);
-        p.setFont(formFont(13, true));
-        p.drawText(head, Qt::AlignCenter, rows[i]);
+        drawColumnFrame(p, QRect(x, top, columnWidth, bottom - top), headHeight, rows[i]);
         for (int b = 0; b < 10; ++b)
             p.drawRect(QRect(x + 14, top + headHeight + 5 + b * boxHeight, columnWidth - 28, boxHeight - 5));
     }
