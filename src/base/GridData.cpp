@@ -491,6 +491,45 @@ void GridData::clear()
         changedSilently();
 }
 
+GridData::Contents GridData::contents() const
+{
+    Contents taken;
+    taken.rows_ = rows_;
+    taken.cols_ = cols_;
+    taken.cells_ = cells_;
+    taken.longTexts_ = longTexts_;
+    taken.freeLongTexts_ = freeLongTexts_;
+    taken.colors_ = colors_;
+    taken.alignments_ = alignments_;
+    return taken;
+}
+
+bool GridData::setContents(const Contents& contents)
+{
+    if (contents.cols_ != cols_)
+        return false;
+    const auto sameCell = [](const Cell& a, const Cell& b) {
+        return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+    };
+    const bool sameCells = contents.rows_ == rows_ &&
+        std::equal(contents.cells_.begin(), contents.cells_.end(), cells_.begin(), cells_.end(), sameCell);
+    if (sameCells && contents.longTexts_ == longTexts_ && contents.colors_ == colors_ &&
+        contents.alignments_ == alignments_)
+        return true;
+    cells_ = contents.cells_;
+    longTexts_ = contents.longTexts_;
+    freeLongTexts_ = contents.freeLongTexts_;
+    colors_ = contents.colors_;
+    alignments_ = contents.alignments_;
+    rows_ = contents.rows_;
+    row_ = std::min(row_, std::max(rows_ - 1, 0));
+    if (notifying())
+        listener_->gridRefreshed();
+    else
+        changedSilently();
+    return true;
+}
+
 void GridData::setRedraw(bool on)
 {
     if (on == redraw_)

@@ -119,6 +119,16 @@ public:
     // and column counts and the column formats stay.
     void clear();
 
+    // Every cell's text, colour and own alignment with the row count, as a
+    // value to keep (the column formats, current cell and repainting are not
+    // in it).
+    class Contents;
+    Contents contents() const;
+    // Puts back what contents() took from a grid of as many columns: the
+    // listener hears one refresh, or nothing when nothing differs. False,
+    // with nothing changed, for another number of columns.
+    bool setContents(const Contents& contents);
+
     bool redraw() const { return redraw_; }
     void setRedraw(bool on);
 
@@ -178,4 +188,19 @@ private:
     bool redraw_ = true;
     bool changedWhileOff_ = false;
     GridListener* listener_ = nullptr;
+};
+
+class GridData::Contents {
+public:
+    int rows() const { return rows_; }
+
+private:
+    friend class GridData;
+    int rows_ = 0;
+    int cols_ = 0;
+    std::vector<Cell> cells_;
+    std::vector<QString> longTexts_;
+    std::vector<std::uint32_t> freeLongTexts_;
+    std::vector<CellColor> colors_;
+    std::vector<Qt::Alignment> alignments_;
 };

@@ -6,9 +6,7 @@
 #include <QString>
 
 #include <array>
-#include <cstdint>
 #include <deque>
-#include <vector>
 
 class ResultSet;
 
@@ -19,36 +17,17 @@ class ResultSnapshot {
 public:
     explicit ResultSnapshot(const ResultSet& results);
 
-    // Puts the result set back exactly as it was taken, writing only the
-    // cells that differ; each grid that changed tells its view once.
+    // Puts the result set back exactly as it was taken; each grid that
+    // changed tells its view once.
     void restore(ResultSet& results) const;
 
 private:
-    // A cell's text: a digit 0..9, the decimal text of its row (the serial
-    // number), empty, or OtherText + an index into `others`. Result grids
-    // hold little else, so a step costs a few bytes a cell.
-    using TextCode = std::uint32_t;
-    static constexpr TextCode EmptyText = 0xFFFFFFFF;
-    static constexpr TextCode SerialText = 0xFFFFFFFE;
-    static constexpr TextCode OtherText = 16;
-
     struct Grid {
-        int rows = 0;
-        int cols = 0;
+        GridData::Contents contents;
         int currentRow = 0;
         int currentCol = 0;
         bool redraw = true;
-        // Row by row. The colours and alignments are kept only when some
-        // cell has a colour, or an alignment other than its column's.
-        std::vector<TextCode> texts;
-        std::vector<QString> others;
-        std::vector<CellColor> colors;
-        std::vector<Qt::Alignment> alignments;
     };
-
-    static TextCode codeOf(const QString& text, int row, std::vector<QString>& others);
-    static bool holds(const QString& text, TextCode code, int row, const std::vector<QString>& others);
-    static QString textOf(TextCode code, int row, const std::vector<QString>& others);
 
     std::array<Grid, PlayCount> grids_;
     QString totalsText_;

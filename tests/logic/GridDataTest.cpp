@@ -205,4 +205,47 @@ TEST(GridData, RemoveRowsRefreshesOnceOrWaitsForRepainting)
     EXPECT_EQ(grid.rows(), 3);
 }
 
+TEST(GridData, ContentsPutBackTextsColoursAlignmentsAndRowsWhole)
+{
+    GridData grid(2, 3);
+    addNumberedRows(grid, 3);
+    grid.setTextAt(0, 1, QStringLiteral("四星正彩")); // a text kept aside
+    grid.setTextAt(2, 2, QStringLiteral("a longer latin text"));
+    grid.setCellBackColorAt(1, 1, Yellow);
+    grid.setCellAlignmentAt(3, 0, Qt::AlignRight);
+    const GridData::Contents kept = grid.contents();
+    const auto cellsOf = [](const GridData& g) {
+        std::vector<std::string> out;
+        for (int r = 0; r < g.rows(); ++r)
+            for (int c = 0; c < g.cols(); ++c)
+                out.push_back(g.textAt(r, c).toStdString() + '|' + std::to_string(g.cellBackColorAt(r, c)) + '|' +
+                              std::to_string(g.alignmentAt(r, c).toInt()));
+        return out;
+    };
+    const std::vector<std::string> before = cellsOf(grid);
+
+    RecordingListener listener;
+    grid.setListener(&listener);
+    EXPECT_TRUE(grid.setContents(kept));
+    EXPECT_TRUE(listener.events.empty()) << "nothing differs, nothing sent";
+
+    grid.removeRows({false, true, false, true});
+    grid.setTextAt(0, 1, QStringLiteral("三星正彩"));
+    grid.setTextAt(1, 2, QStringLiteral("另一段文字"));
+    grid.clear();
+    grid.addItem(QStringLiteral("9\t9\t9"));
+    listener.events.clear();
+    EXPECT_TRUE(grid.setContents(kept));
+    EXPECT_EQ(listener.events, std::vector<std::string>{"refresh"});
+    EXPECT_EQ(cellsOf(grid), before);
+    // The texts kept aside stay the grid's own: changing one changes no other.
+    grid.setTextAt(2, 2, QStringLiteral("changed"));
+    EXPECT_TRUE(grid.setContents(kept));
+    EXPECT_EQ(cellsOf(grid), before);
+
+    GridData other(2, 4);
+    EXPECT_FALSE(other.setContents(kept));
+    EXPECT_EQ(other.rows(), 2);
+}
+
 } // namespace

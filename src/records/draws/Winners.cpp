@@ -252,6 +252,23 @@ QStringList WinnerCells(const WinnerRow& row)
     return cells;
 }
 
+QStringList WinnerCsvHeader()
+{
+    QStringList header;
+    for (const QStringView column : WinnerColumns)
+        header << column.toString();
+    return header;
+}
+
+std::vector<QStringList> WinnerCsvRows(const std::vector<WinnerRow>& rows)
+{
+    std::vector<QStringList> lines;
+    lines.reserve(rows.size());
+    for (const WinnerRow& row : rows)
+        lines.push_back(WinnerCells(row));
+    return lines;
+}
+
 QString GroupedAmount(double amount)
 {
     if (!std::isfinite(amount) || std::fabs(amount) >= 9.0e18)

@@ -66,6 +66,9 @@ inline constexpr std::array<QStringView, 7> WinnerColumns = {u"客戶編號", u"
 // with thousands separators.
 QString WinnerCell(const WinnerRow& row, int column);
 QStringList WinnerCells(const WinnerRow& row);
+// "匯出 CSV" of the winners: the headers of mfgWinners, then each row's cells as the grid shows them.
+QStringList WinnerCsvHeader();
+std::vector<QStringList> WinnerCsvRows(const std::vector<WinnerRow>& rows);
 
 // A whole number of 元 with thousands separators: "50,000".
 QString GroupedAmount(double amount);

@@ -1,7 +1,12 @@
 #include "records/draws/DrawStore.h"
 #include "records/draws/windows/frmDraws.h"
 #include "records/draws/windows/frmWinners.h"
+#include "support/CsvReader.h"
 #include "support/RecordsWindowFixture.h"
+
+#include <QFile>
+#include <QPushButton>
+#include <QTemporaryDir>
 
 #include <QComboBox>
 #include <QLabel>
@@ -206,6 +211,43 @@ TEST_F(WinnersWindowTest, ChecksTheChosenDrawAndShowsWinnersTotalsAndRules)
     find<QRadioButton>(*window, QStringLiteral("optScope_0"))->setChecked(true);
     press(*window, QStringLiteral("cmdCheck"));
     EXPECT_EQ(messages.shown, QStringList{QStringLiteral("本期沒有開獎日期,無法查詢本期購買 !!")});
+}
+
+TEST_F(WinnersWindowTest, ExportsTheWinnersShownFieldForField)
+{
+    // A name that needs quoting, with a line break and an emoji.
+    const QString name = QStringLiteral("陳,\"阿\"\n明😀");
+    addCustomer(QStringLiteral("C2"), name);
+    closeDb();
+    auto window = open<frmWinners>();
+    auto* csv = find<QPushButton>(*window, QStringLiteral("cmdCsv"));
+    EXPECT_EQ(csv->text(), QStringLiteral("匯出 CSV"));
+    EXPECT_FALSE(csv->isEnabled()) << "nothing to export before a check";
+
+    press(*window, QStringLiteral("cmdCheck"));
+    ASSERT_TRUE(csv->isEnabled());
+    QTemporaryDir out;
+    recorded.files.answers = {out.filePath(QStringLiteral("winners"))};
+    press(*window, QStringLiteral("cmdCsv"));
+    EXPECT_TRUE(recorded.files.asked.value(0).endsWith(QStringLiteral("中獎查詢-113000208.csv")));
+    QFile file(out.filePath(QStringLiteral("winners.csv")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    EXPECT_TRUE(bytes.startsWith("\xEF\xBB\xBF"));
+    bool ok = false;
+    const std::vector<QStringList> rows = ReadCsv(bytes, &ok);
+    ASSERT_TRUE(ok);
+    EXPECT_EQ(rows, (std::vector<QStringList>{
+                        {QStringLiteral("客戶編號"), QStringLiteral("客戶姓名"), QStringLiteral("購買時間"),
+                         QStringLiteral("玩法"), QStringLiteral("號碼"), QStringLiteral("獎別"), QStringLiteral("獎金")},
+                        QStringLiteral("C1|王小明|2024/08/31-19:30:00|四星彩|0498|壹獎|100,000").split(u'|'),
+                        QStringList{QStringLiteral("C2"), name, QStringLiteral("2024/08/31-10:00:00"),
+                                    QStringLiteral("四星彩"), QStringLiteral("9498"), QStringLiteral("貳獎"),
+                                    QStringLiteral("5,000")},
+                        QStringList{QStringLiteral("C2"), name, QStringLiteral("2024/08/31-10:00:00"),
+                                    QStringLiteral("三星彩"), QStringLiteral("923"), QStringLiteral("貳獎"),
+                                    QStringLiteral("1,000")}}));
+    EXPECT_EQ(rows.size() - 1, static_cast<std::size_t>(gridRows(*window, QStringLiteral("mfgWinners")).size()));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "records/draws/windows/frmWinners.h"
 
 #include "records/RecordsFile.h"
+#include "shell/CsvExport.h"
 #include "shell/GridView.h"
 #include "shell/LetterWidth.h"
 #include "shell/Messages.h"
@@ -17,6 +18,7 @@
 
 frmWinners::frmWinners(WindowServices& services, QWidget* parent)
     : QDialog(parent)
+    , services_(services)
     , messages_(services.messages)
 {
     setObjectName(QStringLiteral("frmWinners"));
@@ -41,6 +43,12 @@ frmWinners::frmWinners(WindowServices& services, QWidget* parent)
     lblRules_ = new QLabel(this);
     lblRules_->setObjectName(QStringLiteral("lblRules"));
     lblRules_->setWordWrap(true);
+    cmdCsv_ = new QPushButton(QStringLiteral("匯出 CSV"), this);
+    cmdCsv_->setObjectName(QStringLiteral("cmdCsv"));
+    cmdCsv_->setAutoDefault(false);
+    cmdCsv_->setMinimumSize(110, 36);
+    cmdCsv_->setEnabled(false);
+    connect(cmdCsv_, &QPushButton::clicked, this, &frmWinners::cmdCsv_Click);
     auto* exit = new QPushButton(QStringLiteral("離開"), this);
     exit->setObjectName(QStringLiteral("cmdExit"));
     exit->setAutoDefault(false);
@@ -51,6 +59,7 @@ frmWinners::frmWinners(WindowServices& services, QWidget* parent)
     texts->addWidget(lblTotal_);
     texts->addWidget(lblRules_);
     bottom->addLayout(texts, 1);
+    bottom->addWidget(cmdCsv_, 0, Qt::AlignBottom);
     bottom->addWidget(exit, 0, Qt::AlignBottom);
     layout->addLayout(bottom);
     resize(900, 600);
@@ -149,7 +158,17 @@ void frmWinners::cmdCheck_Click()
         return;
     }
     check_ = std::move(check);
+    checkedVouNo_ = draws_[static_cast<std::size_t>(index)].vouNo;
     FillWinnersGrid(grid_, check_.rows);
     lblTotal_->setText(WinnersTotalText(check_));
     lblRules_->setText(WinnersRulesText(check_));
+    cmdCsv_->setEnabled(true);
+}
+
+void frmWinners::cmdCsv_Click()
+{
+    if (!cmdCsv_->isEnabled())
+        return;
+    ExportCsvFile(this, services_, QStringLiteral("中獎查詢-") + checkedVouNo_ + QStringLiteral(".csv"), WinnerCsvHeader(),
+                  WinnerCsvRows(check_.rows));
 }

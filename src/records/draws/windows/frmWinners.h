@@ -14,6 +14,7 @@ class Messages;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QPushButton;
 class QRadioButton;
 class RecordsDatabase;
 struct WindowServices;
@@ -37,15 +38,19 @@ public:
 
     // "查詢": checks the chosen draw and shows the winners.
     void cmdCheck_Click();
+    // "匯出 CSV": the winners shown, as a CSV file; enabled once a check has run.
+    void cmdCsv_Click();
 
 private:
     QWidget* createChoices();
     void drawChosen(int index);
 
+    WindowServices& services_;
     Messages& messages_;
     std::unique_ptr<RecordsDatabase> db_;
     std::vector<StoredDraw> draws_;
     WinnersCheck check_;
+    QString checkedVouNo_; // the draw of check_
     GridData grid_{2, static_cast<int>(WinnerColumns.size()), 1, 0};
 
     QComboBox* cboVou_ = nullptr;
@@ -54,4 +59,5 @@ private:
     GridView* mfgWinners_ = nullptr;
     QLabel* lblTotal_ = nullptr;
     QLabel* lblRules_ = nullptr;
+    QPushButton* cmdCsv_ = nullptr;
 };
