@@ -1,11 +1,8 @@
 #include "RecordsBenchData.h"
 
-#include "base/GridData.h"
 #include "records/RecordsDatabase.h"
 #include "records/RecordsFile.h"
-#include "records/draws/DrawStore.h"
 #include "records/draws/PrizeCheck.h"
-#include "records/draws/Winners.h"
 #include "records/draws/windows/frmCustom_CHK.h"
 #include "records/draws/windows/frmWinners.h"
 #include "shell/InfoBoxes.h"
@@ -92,47 +89,18 @@ void WindowCustomerPrizeCheck(benchmark::State& state)
 }
 BENCHMARK(WindowCustomerPrizeCheck)->Unit(benchmark::kMillisecond);
 
-// The draws the winners query chooses from: one of 2024 and the one before
-// it, so that "本期購買" takes every stored row (their time stamps, 2024 and
-// month 00, lie between the two draws' days).
-std::vector<StoredDraw> winnersDraws(RecordsDatabase& db)
-{
-    std::vector<StoredDraw> draws;
-    if (ListDrawPeriods(db, draws) != RecordsError::None || draws.empty()) {
-        StoreDrawPeriod(db, {113000001, QStringLiteral("2024-01-02"), QStringLiteral("1234"), QStringLiteral("567")});
-        StoreDrawPeriod(db, {112000365, QStringLiteral("2023-12-31"), QStringLiteral("9876"), QStringLiteral("543")});
-        ListDrawPeriods(db, draws);
-    }
-    return draws;
-}
-
 // The winners of one 2024 draw among 200,000 stored rows of all five codes
 // (this draw's purchases: all of them), with mfgWinners filled.
 void WinnersCheck(benchmark::State& state)
 {
-    RecordsDatabase& db = StoredPurchases::instance().db();
-    const std::vector<StoredDraw> draws = winnersDraws(db);
-    GridData grid(2, static_cast<int>(WinnerColumns.size()), 1, 0);
-    std::size_t winners = 0;
-    int unsold = 0;
-    for (auto _ : state) {
-        const auto check = CheckWinners(db, draws, 0, WinnersScope::ThisDraw, {});
-        if (check.error != RecordsError::None || !check.refusal.isEmpty())
-            state.SkipWithError("check failed");
-        FillWinnersGrid(grid, check.rows);
-        winners = check.rows.size();
-        unsold = check.unsoldRows;
-        benchmark::DoNotOptimize(grid.rows());
-    }
-    state.counters["winners"] = static_cast<double>(winners);
-    state.counters["unsold"] = unsold;
+    WinnersCheckSet::Run(state, StoredPurchases::instance().db());
 }
 BENCHMARK(WinnersCheck)->Unit(benchmark::kMillisecond);
 
 // The same from "查詢" in the window, with the grid painted.
 void WindowWinnersCheck(benchmark::State& state)
 {
-    winnersDraws(StoredPurchases::instance().db());
+    WinnersCheckSet::Draws(StoredPurchases::instance().db());
     RecordingServices recorded;
     frmWinners window(recorded.in(StoredPurchases::instance().programDir()));
     window.show();

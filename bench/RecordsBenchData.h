@@ -1,9 +1,16 @@
 #pragma once
 
+#include "base/GridData.h"
 #include "records/PurchaseBet.h"
 #include "records/RecordsDatabase.h"
+#include "records/draws/DrawStore.h"
+#include "records/draws/Winners.h"
 
 #include <QString>
+
+#include <benchmark/benchmark.h>
+
+#include <vector>
 
 // The largest result set: 10,000 + 10,000 four-digit and 3 x 1,000
 // three-digit bets.
@@ -69,3 +76,44 @@ inline bool Fill(RecordsDatabase& db)
 }
 
 } // namespace StoredPurchaseSet
+
+// The 中獎查詢 benchmarks over the stored purchases: the draws the query
+// chooses from and the check itself, the same on every engine.
+namespace WinnersCheckSet {
+
+// One draw of 2024 and the one before it, stored when the database has no
+// draws yet, so that "本期購買" takes every stored row (their time stamps,
+// 2024 and month 00, lie between the two draws' days).
+inline std::vector<StoredDraw> Draws(RecordsDatabase& db)
+{
+    std::vector<StoredDraw> draws;
+    if (ListDrawPeriods(db, draws) != RecordsError::None || draws.empty()) {
+        StoreDrawPeriod(db, {113000001, QStringLiteral("2024-01-02"), QStringLiteral("1234"), QStringLiteral("567")});
+        StoreDrawPeriod(db, {112000365, QStringLiteral("2023-12-31"), QStringLiteral("9876"), QStringLiteral("543")});
+        ListDrawPeriods(db, draws);
+    }
+    return draws;
+}
+
+// The winners of the 2024 draw among this draw's purchases (all of them),
+// with mfgWinners filled, once per iteration.
+inline void Run(benchmark::State& state, RecordsDatabase& db)
+{
+    const std::vector<StoredDraw> draws = Draws(db);
+    GridData grid(2, static_cast<int>(WinnerColumns.size()), 1, 0);
+    std::size_t winners = 0;
+    int unsold = 0;
+    for (auto _ : state) {
+        const auto check = CheckWinners(db, draws, 0, WinnersScope::ThisDraw, {});
+        if (check.error != RecordsError::None || !check.refusal.isEmpty())
+            state.SkipWithError("check failed");
+        FillWinnersGrid(grid, check.rows);
+        winners = check.rows.size();
+        unsold = check.unsoldRows;
+        benchmark::DoNotOptimize(grid.rows());
+    }
+    state.counters["winners"] = static_cast<double>(winners);
+    state.counters["unsold"] = unsold;
+}
+
+} // namespace WinnersCheckSet

@@ -53,32 +53,55 @@ void SavePurchaseServer(benchmark::State& state)
 }
 BENCHMARK(SavePurchaseServer)->Unit(benchmark::kMillisecond);
 
-// The customer prize check over all customers for one draw against the
-// 200,000 stored rows of all codes, on the server.
-void WinnersCheckServer(benchmark::State& state)
+// The 200,000 stored rows of all codes (RecordsBenchData.h) on the server,
+// filled once for every benchmark; no database without a server.
+RecordsDatabase* storedPurchases()
 {
     static ServerRecords records = [] {
         ServerRecords r = ServerRecords::open();
         if (r.db && !StoredPurchaseSet::Fill(*r.db))
             r.db.reset();
-        if (r.db)
-            r.db->exec("ANALYZE");
+        // The planner's statistics and the visibility map of the new rows,
+        // as the server's autovacuum keeps them.
+        if (r.db && r.db->exec("VACUUM ANALYZE") != RecordsError::None)
+            r.db.reset();
         return r;
     }();
-    if (!records.db) {
+    return records.db.get();
+}
+
+// The customer prize check over all customers for one draw against the
+// stored rows, on the server.
+void CustomerPrizeCheckServer(benchmark::State& state)
+{
+    RecordsDatabase* db = storedPurchases();
+    if (!db) {
         state.SkipWithError("no test server (scripts/pgtest.sh start)");
         return;
     }
     const PrizeCheckRequest request{CheckScopeOption::AllCustomers, {}, {}, 0, {1, 2, 3, 4}};
     qsizetype lines = 0;
     for (auto _ : state) {
-        const PrizeCheckOutcome outcome = RunPrizeCheck(*records.db, request);
+        const PrizeCheckOutcome outcome = RunPrizeCheck(*db, request);
         if (outcome.error != RecordsError::None)
             state.SkipWithError("check failed");
         lines = outcome.lines.size();
         benchmark::DoNotOptimize(lines);
     }
     state.counters["lines"] = static_cast<double>(lines);
+}
+BENCHMARK(CustomerPrizeCheckServer)->Unit(benchmark::kMillisecond);
+
+// 中獎查詢 of one 2024 draw against the stored rows (this draw's purchases:
+// all of them), with mfgWinners filled, on the server: as WinnersCheck.
+void WinnersCheckServer(benchmark::State& state)
+{
+    RecordsDatabase* db = storedPurchases();
+    if (!db) {
+        state.SkipWithError("no test server (scripts/pgtest.sh start)");
+        return;
+    }
+    WinnersCheckSet::Run(state, *db);
 }
 BENCHMARK(WinnersCheckServer)->Unit(benchmark::kMillisecond);
 

@@ -260,7 +260,10 @@ std::unique_ptr<ConnectionEngine> OpenFileEngine(const QString& path, const QStr
         setError(error, create ? RecordsError::CannotCreate : RecordsError::CannotOpen);
         return nullptr;
     }
-    const int flags = create ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE : SQLITE_OPEN_READWRITE;
+    // A connection is used by one thread at a time: without its own mutex,
+    // every step and column read of a large query saves a lock and unlock.
+    const int flags =
+        (create ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_NOMUTEX;
     sqlite3* db = connect(path, key, flags, busyTimeoutMs);
     const int rc = db ? firstRead(db) : SQLITE_CANTOPEN;
     if (rc != SQLITE_OK) {

@@ -13,9 +13,10 @@ namespace {
 
 QString betDigits(const StoredBet& bet, int count)
 {
-    QString digits;
+    QString digits(count, Qt::Uninitialized);
+    QChar* out = digits.data();
     for (int k = 0; k < count; ++k)
-        digits += BetDigit(bet.digits[static_cast<std::size_t>(k)]);
+        out[k] = BetDigit(bet.digits[static_cast<std::size_t>(k)]);
     return digits;
 }
 
@@ -24,10 +25,11 @@ double prizeOf(const StoredBet& bet, int factor)
     return std::round(NumberFromText(bet.playAmt) * factor);
 }
 
-WinnerRow winner(const StoredBet& bet, int mode, QStringView play, QString digits, QStringView label, double prize)
+// play and label are made once per code and tier and shared by every row.
+WinnerRow winner(const StoredBet& bet, int mode, const QString& play, QString digits, const QString& label,
+                 double prize)
 {
-    return {bet.customerNo,   {},   bet.salDate, mode, bet.playSeq, play.toString(), std::move(digits),
-            label.toString(), prize};
+    return {bet.customerNo, {}, bet.salDate, mode, bet.playSeq, play, std::move(digits), label, prize};
 }
 
 // The purchase times of a scope are tested here, not in the query: the
@@ -51,6 +53,9 @@ bool inTimes(const StoredBet& bet, const WinningScope& scope)
 RecordsError checkInForce(RecordsDatabase& db, const StoredDraw& draw, const WinningScope& scope, WinnersCheck& check)
 {
     const WinningScope rowsScope = withoutTimes(scope);
+    std::array<QString, PrizeTiers.size()> labels;
+    for (std::size_t t = 0; t < PrizeTiers.size(); ++t)
+        labels[t] = PrizeTiers[t].label.toString();
     std::vector<StoredBet> rows;
     std::vector<int> unsold;
     for (const PlayCode& code : PlayCodes) {
@@ -69,12 +74,14 @@ RecordsError checkInForce(RecordsDatabase& db, const StoredDraw& draw, const Win
         if (const RecordsError error = MatchingRows(db, code.code, tests, rowsScope, rows, false);
             error != RecordsError::None)
             return error;
+        const QString play = GameName(code.game).toString();
         for (const StoredBet& bet : rows) {
             if (!inTimes(bet, scope))
                 continue;
             QString digits = betDigits(bet, n);
             if (const PrizeTier* tier = TierOfBet(code.game, digits, drawn))
-                check.rows.push_back(winner(bet, code.code, GameName(code.game), std::move(digits), tier->label,
+                check.rows.push_back(winner(bet, code.code, play, std::move(digits),
+                                            labels[static_cast<std::size_t>(tier - PrizeTiers.data())],
                                             prizeOf(bet, tier->factor)));
         }
     }
@@ -93,10 +100,12 @@ RecordsError checkBefore2024(RecordsDatabase& db, const StoredDraw& draw, const 
     for (const PlayCode& code : PlayCodes) {
         if (const RecordsError error = WinningRows(db, code.code, digits, rowsScope, rows); error != RecordsError::None)
             return error;
+        const QString play = code.tabCaption.toString();
+        const QString label = code.label.toString();
         for (const StoredBet& bet : rows)
             if (inTimes(bet, scope))
-                check.rows.push_back(winner(bet, code.code, code.tabCaption, betDigits(bet, code.digitsShown),
-                                            code.label, prizeOf(bet, code.factor)));
+                check.rows.push_back(
+                    winner(bet, code.code, play, betDigits(bet, code.digitsShown), label, prizeOf(bet, code.factor)));
     }
     return RecordsError::None;
 }
