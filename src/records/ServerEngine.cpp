@@ -417,7 +417,7 @@ private:
         const int put = copy_.data.isEmpty()
             ? 1
             : PQputCopyData(conn_, copy_.data.constData(), static_cast<int>(copy_.data.size()));
-        copy_.data.clear();
+        copy_.data.resize(0); // keeps its room for the next chunk
         if (put == 1)
             return RecordsError::None;
         return fail(PQstatus(conn_) == CONNECTION_BAD ? RecordsError::ServerGone : RecordsError::StatementFailed);
