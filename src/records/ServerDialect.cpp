@@ -87,3 +87,35 @@ QByteArray InsertRowsValues(int columns, int rows)
     }
     return out;
 }
+
+QByteArray InsertRowsCopy(const QByteArray& prefix)
+{
+    static const QRegularExpression shape(QStringLiteral(R"(^\s*INSERT\s+INTO\s+(\w+\s*\([\w\s,]+\))\s*VALUES\s*$)"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch match = shape.match(QString::fromUtf8(prefix));
+    return match.hasMatch() ? "COPY " + match.captured(1).toUtf8() + " FROM STDIN" : QByteArray();
+}
+
+void AppendCopyRow(QByteArray& out, const char* const* values, int count)
+{
+    for (int i = 0; i < count; ++i) {
+        if (i)
+            out += '\t';
+        const char* value = values[i];
+        if (!value) {
+            out += "\\N";
+            continue;
+        }
+        for (;;) {
+            const std::size_t plain = std::strcspn(value, "\\\t\n\r");
+            out.append(value, static_cast<qsizetype>(plain));
+            value += plain;
+            if (!*value)
+                break;
+            const char c = *value++;
+            out += '\\';
+            out += c == '\t' ? 't' : c == '\n' ? 'n' : c == '\r' ? 'r' : '\\';
+        }
+    }
+    out += '\n';
+}

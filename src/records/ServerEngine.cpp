@@ -4,7 +4,10 @@
 // transaction, writes that return no rows are sent in pipeline mode without
 // waiting for each answer, and their results are collected in batches, before
 // the next statement that reads and at the commit; the first failure fails
-// the transaction, which then writes nothing.
+// the transaction, which then writes nothing. The rows of one INSERT are
+// gathered into many-row statements; once there are more than one such
+// statement holds, they stream to the server by COPY instead, up to the next
+// other statement.
 #include "records/ConnectionEngine.h"
 #include "records/NumberTexts.h"
 #include "records/ServerDialect.h"
@@ -37,8 +40,11 @@ constexpr Oid Float8Oid = 701;
 
 // Writes queued in a pipeline before their results are collected.
 constexpr int PipelineBatch = 1000;
-// Rows of one INSERT sent as one statement inside a transaction.
+// Rows of one INSERT sent as one statement inside a transaction; a full
+// statement's rows and those that follow go by COPY.
 constexpr int RowsPerInsert = 500;
+// COPY data handed to libpq at a time.
+constexpr qsizetype CopyChunk = 64 * 1024;
 
 void setError(RecordsError* error, RecordsError value)
 {
@@ -100,6 +106,7 @@ public:
         , sql_(WithNumberedParameters(sql, &parameterCount_))
         , writeOnly_(IsWriteWithoutRows(sql_))
         , rowsPrefix_(InsertRowsPrefix(sql))
+        , copySql_(InsertRowsCopy(rowsPrefix_))
         , values_(static_cast<std::size_t>(parameterCount_))
         , isNull_(static_cast<std::size_t>(parameterCount_), true)
     {
@@ -192,6 +199,7 @@ private:
     QByteArray sql_;
     bool writeOnly_;
     QByteArray rowsPrefix_; // for an INSERT of one row of parameters
+    QByteArray copySql_; // the COPY that takes its rows
     std::vector<QByteArray> values_;
     std::vector<bool> isNull_;
     PGresult* result_ = nullptr;
@@ -267,6 +275,12 @@ public:
     void rollback() override
     {
         rows_ = Rows{}; // gathered rows are never sent
+        if (copying_) {
+            copying_ = false;
+            copy_.data.clear();
+            PQputCopyEnd(conn_, "rolled back");
+            readCopyEnd();
+        }
         endPipeline();
         if (PQstatus(conn_) == CONNECTION_OK && PQtransactionStatus(conn_) != PQTRANS_IDLE)
             PQclear(PQexec(conn_, "ROLLBACK"));
@@ -338,6 +352,7 @@ private:
     // Rows of one INSERT gathered to go to the server as one statement.
     struct Rows {
         QByteArray prefix;
+        QByteArray copySql;
         int columns = 0;
         int count = 0;
         std::vector<QByteArray> values;
@@ -346,20 +361,96 @@ private:
 
     RecordsError addRow(const ServerStatement& stmt)
     {
+        if (copying_ && copy_.prefix != stmt.rowsPrefix_) {
+            if (const RecordsError error = endCopy(); error != RecordsError::None)
+                return error;
+        }
+        if (copying_) {
+            const std::vector<const char*> values = stmt.parameters();
+            AppendCopyRow(copy_.data, values.data(), stmt.parameterCount_);
+            return copy_.data.size() >= CopyChunk ? putCopy() : RecordsError::None;
+        }
         if (rows_.count > 0 && rows_.prefix != stmt.rowsPrefix_) {
             const RecordsError error = sendRows();
             if (error != RecordsError::None)
                 return error;
         }
         rows_.prefix = stmt.rowsPrefix_;
+        rows_.copySql = stmt.copySql_;
         rows_.columns = stmt.parameterCount_;
         rows_.values.insert(rows_.values.end(), stmt.values_.begin(), stmt.values_.end());
         rows_.isNull.insert(rows_.isNull.end(), stmt.isNull_.begin(), stmt.isNull_.end());
         ++rows_.count;
         // The server takes at most 65,535 parameters a statement.
         if (rows_.count >= std::min(RowsPerInsert, 65535 / std::max(rows_.columns, 1)))
-            return sendRows();
+            return rows_.copySql.isEmpty() ? sendRows() : startCopy();
         return RecordsError::None;
+    }
+
+    // Starts a COPY of the gathered rows' table, which then takes them and
+    // the rows of the same INSERT that follow.
+    RecordsError startCopy()
+    {
+        const Rows rows = std::exchange(rows_, Rows{});
+        if (const RecordsError pending = endPipeline(); pending != RecordsError::None)
+            return pending;
+        PGresult* result = PQexec(conn_, rows.copySql.constData());
+        const bool started = PQresultStatus(result) == PGRES_COPY_IN;
+        const RecordsError error = started ? RecordsError::None : classifyResult(conn_, result);
+        PQclear(result);
+        if (!started)
+            return fail(error);
+        copying_ = true;
+        copy_.prefix = rows.prefix;
+        std::vector<const char*> values(static_cast<std::size_t>(rows.columns));
+        for (std::size_t first = 0; first < rows.values.size(); first += values.size()) {
+            for (std::size_t i = 0; i < values.size(); ++i)
+                values[i] = rows.isNull[first + i] ? nullptr : rows.values[first + i].constData();
+            AppendCopyRow(copy_.data, values.data(), rows.columns);
+        }
+        return putCopy();
+    }
+
+    // Hands the COPY data written so far to libpq.
+    RecordsError putCopy()
+    {
+        const int put = copy_.data.isEmpty()
+            ? 1
+            : PQputCopyData(conn_, copy_.data.constData(), static_cast<int>(copy_.data.size()));
+        copy_.data.resize(0); // keeps its room for the next chunk
+        if (put == 1)
+            return RecordsError::None;
+        return fail(PQstatus(conn_) == CONNECTION_BAD ? RecordsError::ServerGone : RecordsError::StatementFailed);
+    }
+
+    // Ends the COPY, if one runs, and reads how it went.
+    RecordsError endCopy()
+    {
+        if (!copying_)
+            return RecordsError::None;
+        RecordsError error = putCopy();
+        copying_ = false;
+        if (PQputCopyEnd(conn_, nullptr) != 1 && error == RecordsError::None)
+            error = PQstatus(conn_) == CONNECTION_BAD ? RecordsError::ServerGone : RecordsError::StatementFailed;
+        const RecordsError ended = readCopyEnd();
+        if (error == RecordsError::None)
+            error = ended;
+        return error == RecordsError::None ? RecordsError::None : fail(error);
+    }
+
+    // Reads the results of an ended COPY; the first failure.
+    RecordsError readCopyEnd()
+    {
+        RecordsError first = RecordsError::None;
+        while (PGresult* result = PQgetResult(conn_)) {
+            const ExecStatusType status = PQresultStatus(result);
+            if (status != PGRES_COMMAND_OK && first == RecordsError::None)
+                first = classifyResult(conn_, result);
+            PQclear(result);
+            if (status == PGRES_COPY_IN)
+                break; // the end could not be sent: no other result comes
+        }
+        return first;
     }
 
     // Queues the gathered rows as one many-row INSERT.
@@ -380,6 +471,8 @@ private:
 
     RecordsError queue(const QByteArray& name, const std::vector<const char*>& values)
     {
+        if (const RecordsError copied = endCopy(); copied != RecordsError::None)
+            return copied;
         if (!pipeline_) {
             if (PQenterPipelineMode(conn_) != 1)
                 return fail(classifyResult(conn_, nullptr));
@@ -419,9 +512,12 @@ private:
         return first == RecordsError::None ? RecordsError::None : fail(first);
     }
 
-    // Sends the gathered rows, collects what is queued and leaves pipeline mode.
+    // Ends the COPY, sends the gathered rows, collects what is queued and
+    // leaves pipeline mode.
     RecordsError endPipeline()
     {
+        if (copying_)
+            return endCopy(); // no rows are gathered and no pipeline runs meanwhile
         const RecordsError unsent = sendRows();
         if (!pipeline_)
             return unsent;
@@ -435,6 +531,13 @@ private:
     PGconn* conn_;
     std::unordered_map<QByteArray, QByteArray> prepared_;
     Rows rows_;
+    // The COPY that takes the rows of one INSERT, while it runs.
+    struct Copy {
+        QByteArray prefix;
+        QByteArray data; // not yet handed to libpq
+    };
+    Copy copy_;
+    bool copying_ = false;
     bool pipeline_ = false;
     int queued_ = 0;
     bool inTransaction_ = false;

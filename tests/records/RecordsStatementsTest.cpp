@@ -36,6 +36,9 @@ TEST_P(RecordsEngineTest, AwkwardTextsAreStoredFoundAndDeletedExactly)
         QStringLiteral("王小明"),
         QStringLiteral("🎲🎰"),
         QStringLiteral(" padded "),
+        QStringLiteral("tab\there"),
+        QStringLiteral("two\nlines\r\n"),
+        QStringLiteral("back\\slash \\N \\. \\t"),
     };
     // Neighbours that a pattern match or a trimmed comparison would also hit.
     const CustomerRecord bystanders[] = {{QStringLiteral("abc"), {}, {}, {}, {}},
@@ -60,11 +63,15 @@ TEST_P(RecordsEngineTest, AwkwardTextsAreStoredFoundAndDeletedExactly)
         EXPECT_EQ(it->tel2, customer.tel2);
         EXPECT_EQ(it->memo, customer.memo);
 
-        ASSERT_EQ(SavePurchase(db(), makePurchase(text, QStringLiteral("20240102030405"), 3)), RecordsError::None);
+        // As many rows as a large save, which a server takes by COPY (the
+        // longest text with a few).
+        const int saved = text.size() > 1000 ? 3 : 1200;
+        ASSERT_EQ(SavePurchase(db(), makePurchase(text, QStringLiteral("20240102030405"), saved)), RecordsError::None);
         std::vector<StoredBet> rows;
         ASSERT_EQ(PurchaseRows(db(), text, QStringLiteral("20240102030405"), rows), RecordsError::None);
-        ASSERT_EQ(rows.size(), 3u);
+        ASSERT_EQ(rows.size(), static_cast<std::size_t>(saved));
         EXPECT_EQ(rows[0].customerNo, text);
+        EXPECT_EQ(rows.back().playSeq, QString::number(saved));
 
         ASSERT_EQ(DeleteCustomerWithPurchases(db(), text), RecordsError::None);
         EXPECT_FALSE(customerExists(db(), text));
@@ -239,6 +246,44 @@ TEST_P(RecordsEngineTest, DrawsAreListedFoundReplacedAndDeletedByNumber)
     ASSERT_EQ(DeleteDraw(db(), 93010), RecordsError::None);
     ASSERT_EQ(DrawList(db(), draws), RecordsError::None);
     ASSERT_EQ(draws.size(), 1u);
+}
+
+// Many rows of one insert inside a caller's transaction, with other
+// statements between them (on a server the rows stream by COPY, which each
+// other statement ends): its reads see them, and they go with it.
+TEST_P(RecordsEngineTest, ManyRowsInOneTransactionAreSeenByItsReadsAndGoWithIt)
+{
+    const Purchase first = makePurchase(QStringLiteral("C1"), QStringLiteral("20240102030405"), 1200);
+    const Purchase second = makePurchase(QStringLiteral("C1"), QStringLiteral("20240102030406"), 700, 2);
+    const auto write = [&](bool commit) {
+        Transaction transaction(db());
+        for (const PurchaseBet& bet : first.bets)
+            ASSERT_EQ(InsertPurchaseRow(db(), first.customerNo, first.salDate, bet), RecordsError::None);
+        std::vector<PurchaseSummary> purchases;
+        ASSERT_EQ(PurchaseList(db(), first.customerNo, purchases), RecordsError::None);
+        ASSERT_EQ(purchases.size(), 1u);
+        EXPECT_EQ(purchases[0].rowCount, QStringLiteral("1200"));
+        ASSERT_EQ(InsertCustomer(db(), {QStringLiteral("C1"), {}, {}, {}, {}}), RecordsError::None);
+        for (const PurchaseBet& bet : second.bets)
+            ASSERT_EQ(InsertPurchaseRow(db(), second.customerNo, second.salDate, bet), RecordsError::None);
+        ASSERT_EQ(DeletePurchase(db(), first.customerNo, first.salDate), RecordsError::None);
+        for (const PurchaseBet& bet : first.bets)
+            ASSERT_EQ(InsertPurchaseRow(db(), first.customerNo, first.salDate, bet), RecordsError::None);
+        if (commit) {
+            ASSERT_EQ(transaction.commit(), RecordsError::None);
+        }
+    };
+    write(false);
+    EXPECT_EQ(count("CUSTOM_D"), QStringLiteral("0"));
+    EXPECT_EQ(count("CUSTOM_H"), QStringLiteral("0"));
+
+    write(true);
+    std::vector<PurchaseSummary> purchases;
+    ASSERT_EQ(PurchaseList(db(), first.customerNo, purchases), RecordsError::None);
+    ASSERT_EQ(purchases.size(), 2u);
+    EXPECT_EQ(purchases[0].rowCount, QStringLiteral("1200"));
+    EXPECT_EQ(purchases[1].rowCount, QStringLiteral("700"));
+    EXPECT_EQ(count("CUSTOM_H"), QStringLiteral("1"));
 }
 
 TEST_P(RecordsEngineTest, CustomerEditsKeepPurchasesAndDeletesRemoveThem)

@@ -35,6 +35,8 @@ TEST(ServerDialect, OnlyInsertsOfOneRowOfParametersCanBeGathered)
                             "INSERT INTO t (a) SELECT ?", "INSERT INTO t VALUES (?)", "DELETE FROM t WHERE a = ?"})
         EXPECT_TRUE(InsertRowsPrefix(sql).isEmpty()) << sql;
     EXPECT_EQ(InsertRowsValues(2, 2), QByteArray("($1, $2), ($3, $4)"));
+    EXPECT_EQ(InsertRowsCopy("INSERT INTO CUSTOM_D (A, B) VALUES "), QByteArray("COPY CUSTOM_D (A, B) FROM STDIN"));
+    EXPECT_TRUE(InsertRowsCopy("DELETE FROM t").isEmpty());
 }
 
 TEST(ServerDialect, NumbersReadWithoutTrailingZeros)
