@@ -25,19 +25,30 @@ namespace {
 // Applies the line rules to the lines of one file, one line at a time.
 class SectionReader {
 public:
-    SectionReader(QStringView section, const std::function<void(QStringView, QStringView)>& take)
+    SectionReader(QStringView section, const std::function<void(QStringView, QStringView)>& take, SectionEnd end)
         : section_(section)
         , take_(take)
+        , end_(end)
     {
     }
 
     void line(const QByteArray& bytes)
     {
+        if (ended_)
+            return;
         const QString text = QString::fromUtf8(bytes);
-        if (!inSection_ && text.contains(section_))
+        const bool entering = !inSection_ && text.contains(section_);
+        if (entering)
             inSection_ = true;
         if (!inSection_)
             return;
+        if (end_ == SectionEnd::NextSection && !entering) {
+            const QStringView trimmed = TrimmedOfSpaces(text);
+            if (trimmed.startsWith(u'[') && trimmed.endsWith(u']')) {
+                ended_ = true;
+                return;
+            }
+        }
         const qsizetype equals = text.indexOf(u'=');
         if (equals < 0 || text.indexOf(u'=', equals + 1) >= 0)
             return;
@@ -48,13 +59,15 @@ public:
 private:
     QStringView section_;
     const std::function<void(QStringView, QStringView)>& take_;
+    SectionEnd end_;
     bool inSection_ = false;
+    bool ended_ = false;
 };
 
 } // namespace
 
 SettingsReadStatus ForEachSetting(const QString& path, QStringView section,
-                                  const std::function<void(QStringView key, QStringView value)>& take)
+                                  const std::function<void(QStringView key, QStringView value)>& take, SectionEnd end)
 {
     const QFileInfo info(path);
     if (!info.exists())
@@ -67,13 +80,13 @@ SettingsReadStatus ForEachSetting(const QString& path, QStringView section,
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return SettingsReadStatus::Unreadable;
-    return ForEachSetting(file, section, take);
+    return ForEachSetting(file, section, take, end);
 }
 
 SettingsReadStatus ForEachSetting(QIODevice& file, QStringView section,
-                                  const std::function<void(QStringView key, QStringView value)>& take)
+                                  const std::function<void(QStringView key, QStringView value)>& take, SectionEnd sectionEnd)
 {
-    SectionReader reader(section, take);
+    SectionReader reader(section, take, sectionEnd);
     QByteArray line;
     bool overlong = false;
     bool afterCr = false;
@@ -131,13 +144,16 @@ SettingsReadStatus ForEachSetting(QIODevice& file, QStringView section,
     return status;
 }
 
-std::optional<QString> ReadSetting(const QString& path, QStringView section, QStringView key)
+std::optional<QString> ReadSetting(const QString& path, QStringView section, QStringView key, SectionEnd end)
 {
     std::optional<QString> value;
-    ForEachSetting(path, section, [&](QStringView k, QStringView v) {
-        if (k == key)
-            value = v.toString();
-    });
+    ForEachSetting(
+        path, section,
+        [&](QStringView k, QStringView v) {
+            if (k == key)
+                value = v.toString();
+        },
+        end);
     return value;
 }
 

@@ -36,15 +36,24 @@ enum class SettingsReadStatus {
     Unreadable, // a directory, a device or a file that cannot be opened or read
 };
 
+// How far a section reaches. The settings of the files' own sections read
+// to the end of the file, by the rules above. The sections Tavrin.ini adds
+// beyond them ([DATABASE]'s server keys, [SHOP], [BETLIST]) share key names
+// such as NAME, so they end at the next line that is a section line (its
+// text without blanks at the ends starts with "[" and ends with "]").
+enum class SectionEnd { EndOfFile, NextSection };
+
 // Calls `take(key, value)` for every setting line of `section` in file order
 // (so a later call for the same key overrides an earlier one).
 SettingsReadStatus ForEachSetting(const QString& path, QStringView section,
-                                  const std::function<void(QStringView key, QStringView value)>& take);
+                                  const std::function<void(QStringView key, QStringView value)>& take,
+                                  SectionEnd end = SectionEnd::EndOfFile);
 
 // The same over an open device, read from its current position by the same
 // rules and bounds (Read, or Unreadable when reading fails).
 SettingsReadStatus ForEachSetting(QIODevice& device, QStringView section,
-                                  const std::function<void(QStringView key, QStringView value)>& take);
+                                  const std::function<void(QStringView key, QStringView value)>& take,
+                                  SectionEnd end = SectionEnd::EndOfFile);
 
 // The text without the blanks (spaces only) at its ends.
 QStringView TrimmedOfSpaces(QStringView text);
@@ -52,7 +61,8 @@ QStringView TrimmedOfSpaces(QStringView text);
 // The value of the last `key` line in `section`, or nothing when the file,
 // the section or the key is missing. The value is returned as it stands after
 // the "=" (leading blanks included); callers trim as their setting needs.
-std::optional<QString> ReadSetting(const QString& path, QStringView section, QStringView key);
+std::optional<QString> ReadSetting(const QString& path, QStringView section, QStringView key,
+                                   SectionEnd end = SectionEnd::EndOfFile);
 
 // Sets `key` in `section` of the settings file at `path` to `value` and keeps
 // every other line byte for byte: the line the reader takes for the key is

@@ -13,13 +13,13 @@ QString tavrinIni(const QString& programDir)
 
 QString ReadShopName(const QString& programDir)
 {
-    const std::optional<QString> name = ReadSetting(tavrinIni(programDir), u"[SHOP]", u"NAME");
+    const std::optional<QString> name = ReadSetting(tavrinIni(programDir), u"[SHOP]", u"NAME", SectionEnd::NextSection);
     return name ? name->trimmed() : QString();
 }
 
 BetListPaper ReadBetListPaper(const QString& programDir)
 {
-    const std::optional<QString> key = ReadSetting(tavrinIni(programDir), u"[BETLIST]", u"PAPER");
+    const std::optional<QString> key = ReadSetting(tavrinIni(programDir), u"[BETLIST]", u"PAPER", SectionEnd::NextSection);
     return key ? BetListPaperFromKey(*key) : BetListPaper::A4;
 }
 

@@ -8,6 +8,8 @@
 #include <QByteArray>
 #include <QByteArrayList>
 
+#include <algorithm>
+
 namespace {
 
 CopyOutcome refused(RecordsError error, const QString& message = {})
@@ -35,9 +37,21 @@ qint64 rowCount(RecordsDatabase& db, const char* table, RecordsError& error)
     return stmt.text(0).toLongLong();
 }
 
+// A column name of letters, digits and underscores, not starting with a digit.
+bool isPlainName(const QByteArray& name)
+{
+    if (name.isEmpty() || (name[0] >= '0' && name[0] <= '9'))
+        return false;
+    return std::all_of(name.begin(), name.end(), [](char c) {
+        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
+    });
+}
+
 // Copies the rows of one table, column by column as the file names them,
-// Nulls kept. Returns the number of rows read, or -1 with the reason in error.
-qint64 copyTable(RecordsDatabase& file, RecordsDatabase& server, const char* table, RecordsError& error)
+// Nulls kept. Returns the number of rows read, or -1 with the reason in error
+// (and in *badColumn a column name that cannot be copied).
+qint64 copyTable(RecordsDatabase& file, RecordsDatabase& server, const char* table, RecordsError& error,
+                 QString* badColumn)
 {
     const QByteArray select = QByteArray("SELECT * FROM ") + table;
     Statement read(file, select.constData());
@@ -53,11 +67,18 @@ qint64 copyTable(RecordsDatabase& file, RecordsDatabase& server, const char* tab
         }
         const int columns = read.columnCount();
         if (!write) {
-            // Column names come from the file's own schema, never from input.
+            // Column names come from the file's schema, which another program
+            // may have written: only plain names go into the statement.
             QByteArray names;
             QByteArray marks;
             for (int c = 0; c < columns; ++c) {
-                names += (c ? ", " : "") + read.columnName(c).toLatin1();
+                const QByteArray name = read.columnName(c).toLatin1();
+                if (!isPlainName(name)) {
+                    error = RecordsError::StatementFailed;
+                    *badColumn = read.columnName(c);
+                    return -1;
+                }
+                names += (c ? ", " : "") + name;
                 marks += c ? ", ?" : "?";
             }
             const QByteArray insert = QByteArray("INSERT INTO ") + table + " (" + names + ") VALUES (" + marks + ')';
@@ -108,7 +129,11 @@ CopyOutcome CopyRecordsToServer(RecordsDatabase& file, RecordsDatabase& server)
 
     QStringList counts;
     for (const char* table : RecordsTables) {
-        const qint64 copied = copyTable(file, server, table, error);
+        QString badColumn;
+        const qint64 copied = copyTable(file, server, table, error, &badColumn);
+        if (!badColumn.isEmpty())
+            return refused(error, QStringLiteral("4star.mdb 的 %1 有無法複製的欄位名稱 %2,資料未複製 !")
+                                      .arg(QString::fromLatin1(table), badColumn));
         if (error != RecordsError::None)
             return refused(error);
         const qint64 inFile = rowCount(file, table, error);

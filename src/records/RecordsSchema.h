@@ -35,7 +35,7 @@ std::span<const SchemaStep> SchemaUpgradeSteps();
 inline constexpr const char* ServerUniqueIndexes[] = {"NUMERIC_VOU_NO", "CUSTOM_H_CUSTOM_NO"};
 
 // The tables of the records, in the order a copy fills them.
-inline constexpr const char* RecordsTables[] = {"NUMERIC", "CUSTOM_H", "CUSTOM_D"};
+inline constexpr const char* RecordsTables[] = {"NUMERIC", "CUSTOM_H", "CUSTOM_D", "DRAW_RESULT"};
 
 // Creates the tables NUMERIC, CUSTOM_H and CUSTOM_D with their indexes, then
 // runs every upgrade step, in one transaction. Only used on a newly created

@@ -9,6 +9,7 @@
 // statement holds, they stream to the server by COPY instead, up to the next
 // other statement.
 #include "records/ConnectionEngine.h"
+#include "records/RecordsDatabase.h"
 #include "records/NumberTexts.h"
 #include "records/ServerDialect.h"
 #include "records/ServerSettings.h"
@@ -605,10 +606,14 @@ std::unique_ptr<ConnectionEngine> ConnectServerEngine(const ServerSettings& sett
                                   "client_encoding",
                                   // A server that stops answering is noticed within about ten seconds.
                                   "keepalives", "keepalives_idle", "keepalives_interval", "keepalives_count",
-                                  "tcp_user_timeout"};
+                                  "tcp_user_timeout",
+                                  // A change waits for another counter's lock as long as the file waits
+                                  // for its lock, then is told the records are busy.
+                                  "options"};
+    const QByteArray options = "-c lock_timeout=" + QByteArray::number(DefaultBusyTimeoutMs);
     std::vector<const char*> values{host.constData(), port.constData(), database.constData(), user.constData(),
                                     password.constData(), sslMode.constData(), "tavrin", "UTF8", "1", "5", "2", "3",
-                                    "10000"};
+                                    "10000", options.constData()};
     if (!rootCert.isEmpty()) {
         keys.push_back("sslrootcert");
         values.push_back(rootCert.constData());

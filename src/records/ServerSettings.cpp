@@ -13,7 +13,8 @@ std::optional<ServerSettings> ReadServerSettings(const QString& programDir)
     ForEachSetting(ProgramFilePath(programDir, QString::fromUtf16(DatabasePasswordFileName)), u"[DATABASE]",
                    [&](QStringView key, QStringView value) {
                        values[key.toString()] = TrimmedOfSpaces(value).toString();
-                   });
+                   },
+                   SectionEnd::NextSection);
     const auto value = [&](const char16_t* key) {
         const auto it = values.find(QString::fromUtf16(key));
         return it == values.end() ? QString() : it->second;

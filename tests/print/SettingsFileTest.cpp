@@ -57,6 +57,22 @@ TEST_F(SettingsFileTest, ReadsTheSectionByTheLineRules)
     EXPECT_EQ(ReadSetting(path, u"[WINDOW]", u"PASSWORD"), std::nullopt);
 }
 
+// [SHOP] NAME and the server's [DATABASE] NAME in one Tavrin.ini, in either
+// order: each section read up to the next one keeps its own NAME.
+TEST_F(SettingsFileTest, SectionsEndingAtTheNextKeepTheirOwnKeys)
+{
+    const QString shopLast = write("[DATABASE]\r\nSERVER = db\r\nNAME = tavrin\r\n  [SHOP]  \r\nNAME = 小店\r\n");
+    EXPECT_EQ(ReadSetting(shopLast, u"[DATABASE]", u"NAME", SectionEnd::NextSection), QStringLiteral(" tavrin"));
+    EXPECT_EQ(ReadSetting(shopLast, u"[SHOP]", u"NAME", SectionEnd::NextSection), QStringLiteral(" 小店"));
+    EXPECT_EQ(ReadSetting(shopLast, u"[DATABASE]", u"NAME"), QStringLiteral(" 小店")) << "the files' own rule";
+
+    const QString shopFirst =
+        write("[SHOP]\r\nNAME = 小店\r\n[DATABASE]\r\nNAME = tavrin\r\nA = [not a section line\r\n", QStringLiteral("b.ini"));
+    EXPECT_EQ(ReadSetting(shopFirst, u"[SHOP]", u"NAME", SectionEnd::NextSection), QStringLiteral(" 小店"));
+    EXPECT_EQ(ReadSetting(shopFirst, u"[DATABASE]", u"A", SectionEnd::NextSection), QStringLiteral(" [not a section line"));
+    EXPECT_EQ(ReadSetting(shopFirst, u"[BETLIST]", u"NAME", SectionEnd::NextSection), std::nullopt);
+}
+
 TEST_F(SettingsFileTest, AcceptsEveryLineEnd)
 {
     for (const QByteArray& eol : {QByteArray("\r\n"), QByteArray("\n"), QByteArray("\r")}) {

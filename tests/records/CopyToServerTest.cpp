@@ -1,4 +1,5 @@
 #include "records/CopyToServer.h"
+#include "records/draws/DrawStore.h"
 #include "support/RecordsFixture.h"
 
 #include <QTextStream>
@@ -64,6 +65,11 @@ protected:
         EXPECT_EQ(DrawList(db, draws), RecordsError::None);
         for (const DrawRecord& d : draws)
             out << d.vouNo + u'|' + d.digits[0] + d.digits[1] + d.digits[2] + d.digits[3];
+        // The draws of both games with their dates.
+        std::vector<StoredDraw> periods;
+        EXPECT_EQ(ListDrawPeriods(db, periods), RecordsError::None);
+        for (const StoredDraw& d : periods)
+            out << QStringList{d.vouNo, d.date, d.star4, d.star3}.join(u'|');
         return out;
     }
 
@@ -84,15 +90,20 @@ TEST_F(CopyToServerTest, CopiesEveryRowInOneGoAndReportsTheCounts)
               RecordsError::None);
     ASSERT_EQ(InsertDraw(*file_, 113000208, {0, 4, 9, 8}), RecordsError::None);
     ASSERT_EQ(file_->exec("INSERT INTO NUMERIC (VOU_NO) VALUES (93001)"), RecordsError::None);
+    ASSERT_EQ(StoreDrawPeriod(*file_, {113000209, QStringLiteral("2024-09-02"), QStringLiteral("1234"),
+                                       QStringLiteral("567")}),
+              RecordsError::None);
     const QStringList inFile = contents(*file_);
     switchToServer();
 
     QString report;
     ASSERT_EQ(RunCopyRecordsToServer(dir(), &report), 0) << report.toStdString();
-    EXPECT_EQ(report, QStringLiteral("已將 4star.mdb 複製到伺服器,筆數相符:\r\nNUMERIC 2\r\nCUSTOM_H 3\r\nCUSTOM_D 5001"));
+    EXPECT_EQ(report, QStringLiteral("已將 4star.mdb 複製到伺服器,筆數相符:\r\nNUMERIC 3\r\nCUSTOM_H 3\r\nCUSTOM_D 5001\r\n"
+                              "DRAW_RESULT 2"));
     const std::unique_ptr<RecordsDatabase> server = openServer();
     ASSERT_NE(server, nullptr);
     EXPECT_EQ(contents(*server), inFile);
+    EXPECT_TRUE(inFile.contains(QStringLiteral("113000209|2024-09-02|1234|567")));
     EXPECT_EQ(server->queryText("SELECT count(*) FROM CUSTOM_H WHERE CUSTOM_NAME IS NULL"), QStringLiteral("1"));
 
     // A second copy finds records on the server and changes nothing.
@@ -116,6 +127,15 @@ TEST_F(CopyToServerTest, RefusalsNameTheirCauseAndWriteNothing)
     const std::unique_ptr<RecordsDatabase> server = openServer();
     ASSERT_NE(server, nullptr);
     EXPECT_EQ(server->queryText("SELECT count(*) FROM NUMERIC"), QStringLiteral("0")) << "copied before the refusal";
+
+    // Another program added a column whose name is not a plain name.
+    file_ = OpenRecordsFile(dir(), nullptr);
+    ASSERT_NE(file_, nullptr);
+    ASSERT_EQ(file_->exec("ALTER TABLE NUMERIC ADD COLUMN \"X) VALUES (1); --\" INTEGER"), RecordsError::None);
+    file_.reset();
+    EXPECT_EQ(RunCopyRecordsToServer(dir(), &report), 1);
+    EXPECT_EQ(report, QStringLiteral("4star.mdb 的 NUMERIC 有無法複製的欄位名稱 X) VALUES (1); --,資料未複製 !"));
+    EXPECT_EQ(server->queryText("SELECT count(*) FROM NUMERIC"), QStringLiteral("0"));
 
     // A wrong file password, a missing file and a missing server setting.
     QFile ini(dir() + QStringLiteral("/Tavrin.ini"));

@@ -1,5 +1,6 @@
 #include "base/GridData.h"
 #include "records/CustomerActions.h"
+#include "records/draws/DrawPeriodActions.h"
 #include "records/draws/DrawActions.h"
 #include "records/RecordsSchema.h"
 #include "support/RecordsFixture.h"
@@ -13,6 +14,7 @@
 #include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
+#include <functional>
 #include <thread>
 #include <unistd.h>
 
@@ -218,11 +220,30 @@ TEST_F(ServerTest, ASaveWaitsForADeleteOrEditOfItsCustomerElsewhere)
     }
 }
 
-// Two program processes add the same customer numbers at once, many
-// times: each number is added once and the other process is told it exists.
-TEST_F(ServerTest, TwoProcessesAddingTheSameCustomerExactlyOneSucceeds)
+// A counter that holds its customer's row longer than the lock wait: the
+// save gives up, says the records are busy, and writes nothing.
+TEST_F(ServerTest, ASaveWaitingTooLongForAnotherCounterIsToldBusy)
 {
-    db(); // the schema exists before the race
+    ASSERT_EQ(InsertCustomer(db(), {QStringLiteral("A1"), QStringLiteral("舊"), {}, {}, {}}), RecordsError::None);
+    QString error;
+    const std::unique_ptr<RecordsDatabase> other = OpenRecords(dir(), &error);
+    ASSERT_NE(other, nullptr) << error.toStdString();
+    {
+        Transaction pending(*other); // never committed
+        ASSERT_EQ(other->exec("DELETE FROM CUSTOM_H WHERE CUSTOM_NO = 'A1'"), RecordsError::None);
+        EXPECT_EQ(SaveCustomerPurchase(db(), makePurchase(QStringLiteral("A1"), QStringLiteral("20240102030405"), 3)),
+                  RecordsError::Busy);
+    }
+    EXPECT_EQ(count("CUSTOM_D"), QStringLiteral("0"));
+    EXPECT_EQ(count("CUSTOM_H"), QStringLiteral("1"));
+}
+
+// Two program processes add the same keys at once, many times: `add` is
+// round n of counter c and gives the message shown. Each key must be added
+// once, and the other process told that it exists.
+void raceTwoProcesses(const QString& dir, const std::function<QString(RecordsDatabase&, int, int)>& add,
+                      const QString& existsMessage)
+{
     constexpr int Rounds = 40;
     struct Child {
         pid_t pid;
@@ -241,12 +262,11 @@ TEST_F(ServerTest, TwoProcessesAddingTheSameCustomerExactlyOneSucceeds)
             prctl(PR_SET_PDEATHSIG, SIGKILL);
             close(go[1]);
             close(result[0]);
-            std::unique_ptr<RecordsDatabase> counter = OpenRecords(dir(), nullptr);
+            std::unique_ptr<RecordsDatabase> counter = OpenRecords(dir, nullptr);
             char byte = 0;
             for (int n = 0; n < Rounds && read(go[0], &byte, 1) == 1; ++n) {
-                const QString message =
-                    counter ? AddCustomer(*counter, {QStringLiteral("R%1").arg(n), QStringLiteral("counter %1").arg(c), {}, {}, {}}) : QStringLiteral("!");
-                const char answer = message.isEmpty() ? '+' : message == QString::fromUtf16(CustomerExistsMessage) ? '=' : '!';
+                const QString message = counter ? add(*counter, n, c) : QStringLiteral("!");
+                const char answer = message.isEmpty() ? '+' : message == existsMessage ? '=' : '!';
                 if (write(result[1], &answer, 1) != 1)
                     _exit(3);
             }
@@ -276,7 +296,40 @@ TEST_F(ServerTest, TwoProcessesAddingTheSameCustomerExactlyOneSucceeds)
         ASSERT_EQ(waitpid(child.pid, &status, 0), child.pid);
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     }
-    EXPECT_EQ(count("CUSTOM_H"), QString::number(Rounds));
+}
+
+TEST_F(ServerTest, TwoProcessesAddingTheSameCustomerExactlyOneSucceeds)
+{
+    db(); // the schema exists before the race
+    raceTwoProcesses(
+        dir(),
+        [](RecordsDatabase& counter, int n, int c) {
+            return AddCustomer(counter, {QStringLiteral("R%1").arg(n), QStringLiteral("counter %1").arg(c), {}, {}, {}});
+        },
+        QString::fromUtf16(CustomerExistsMessage));
+    EXPECT_EQ(count("CUSTOM_H"), QStringLiteral("40"));
+}
+
+// The same in 開獎結果: a draw added at two counters at once is stored once,
+// never replaced by the other counter's digits.
+TEST_F(ServerTest, TwoProcessesAddingTheSameDrawExactlyOneSucceeds)
+{
+    db();
+    raceTwoProcesses(
+        dir(),
+        [](RecordsDatabase& counter, int n, int c) {
+            return AddDrawPeriod(counter, {QString::number(113000100 + n), QStringLiteral("2024-05-01"),
+                                           c == 0 ? QStringLiteral("1111") : QStringLiteral("2222"),
+                                           QStringLiteral("333")});
+        },
+        QStringLiteral("開獎期數已經存在,不可新增 !!"));
+    EXPECT_EQ(count("NUMERIC"), QStringLiteral("40"));
+    EXPECT_EQ(count("DRAW_RESULT"), QStringLiteral("80"));
+    // Each draw's two games come from the same counter.
+    EXPECT_EQ(db().queryText("SELECT count(*) FROM NUMERIC n JOIN DRAW_RESULT r ON r.VOU_NO = n.VOU_NO AND r.GAME = 4"
+                             " WHERE r.DIGITS <> CAST(n.NO1 AS TEXT) || CAST(n.NO2 AS TEXT) || CAST(n.NO3 AS TEXT)"
+                             " || CAST(n.NO4 AS TEXT)"),
+              QStringLiteral("0"));
 }
 
 } // namespace

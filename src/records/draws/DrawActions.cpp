@@ -3,6 +3,7 @@
 #include "base/NumberText.h"
 #include "records/RecordsError.h"
 #include "records/RecordsStatements.h"
+#include "records/draws/DrawStore.h"
 #include "records/draws/PeriodNumber.h"
 
 namespace {
@@ -79,7 +80,9 @@ QString DeleteDrawResult(RecordsDatabase& db, GridData& grid, const QString& vou
         return message;
     if (!exists)
         return QStringLiteral("開獎期數不存在,不可刪除 !!");
-    const RecordsError error = DeleteDraw(db, static_cast<double>(vouNo));
+    // The draw goes from both tables in one transaction: its date and
+    // 三星彩 digits would otherwise bring it back in 開獎結果 and 中獎查詢.
+    const RecordsError error = DeleteDrawPeriod(db, vouNo);
     if (error != RecordsError::None)
         return RecordsErrorMessage(error);
     UpdateDrawRow(grid, DrawChange::Deleted, vouNo, {});

@@ -34,7 +34,8 @@ bool lookUp(RecordsDatabase& db, const QString& vouNoText, qint64& vouNo, bool& 
 QString checked(const DrawFields& fields, qint64 vouNo, DrawPeriod& period)
 {
     period = {vouNo, fields.date, fields.star4, fields.star3};
-    if (!fields.date.isEmpty() && !IsDrawDate(fields.date))
+    // Every draw has its day: 中獎查詢 takes a draw's purchases by it.
+    if (!IsDrawDate(fields.date))
         return QStringLiteral("開獎日期有誤 !!");
     if (!IsDrawDigits(fields.star4, 4))
         return QStringLiteral("四星彩號碼要 4 位數字 !!");
@@ -43,9 +44,15 @@ QString checked(const DrawFields& fields, qint64 vouNo, DrawPeriod& period)
     return {};
 }
 
-QString store(RecordsDatabase& db, const DrawPeriod& period)
+QString store(RecordsDatabase& db, const DrawPeriod& period, bool isNew)
 {
-    return RecordsErrorMessage(StoreDrawPeriod(db, period));
+    if (!isNew)
+        return RecordsErrorMessage(StoreDrawPeriod(db, period));
+    // Another counter may add the same draw between the lookup and the
+    // insert; the server's keys then refuse this one.
+    const RecordsError error = StoreNewDrawPeriod(db, period);
+    return error == RecordsError::AlreadyExists ? QStringLiteral("開獎期數已經存在,不可新增 !!")
+                                                : RecordsErrorMessage(error);
 }
 
 } // namespace
@@ -67,12 +74,12 @@ bool periodFor(RecordsDatabase& db, const DrawFields& fields, bool stored, const
     return true;
 }
 
-// Checks the fields and writes the period.
-QString write(RecordsDatabase& db, const DrawFields& fields, qint64 vouNo)
+// Checks the fields and writes the period, a new one or over the stored one.
+QString write(RecordsDatabase& db, const DrawFields& fields, qint64 vouNo, bool isNew)
 {
     DrawPeriod period;
     const QString message = checked(fields, vouNo, period);
-    return message.isEmpty() ? store(db, period) : message;
+    return message.isEmpty() ? store(db, period, isNew) : message;
 }
 
 } // namespace
@@ -83,7 +90,7 @@ QString AddDrawPeriod(RecordsDatabase& db, const DrawFields& fields)
     qint64 vouNo = 0;
     if (!periodFor(db, fields, false, QStringLiteral("開獎期數已經存在,不可新增 !!"), vouNo, &message))
         return message;
-    return write(db, fields, vouNo);
+    return write(db, fields, vouNo, true);
 }
 
 QString EditDrawPeriod(RecordsDatabase& db, const DrawFields& fields)
@@ -92,7 +99,7 @@ QString EditDrawPeriod(RecordsDatabase& db, const DrawFields& fields)
     qint64 vouNo = 0;
     if (!periodFor(db, fields, true, QStringLiteral("開獎期數不存在,不可修改 !!"), vouNo, &message))
         return message;
-    return write(db, fields, vouNo);
+    return write(db, fields, vouNo, false);
 }
 
 QString DeleteDrawPeriodOf(RecordsDatabase& db, const DrawFields& fields)

@@ -284,8 +284,16 @@ RecordsError DrawPeriodWriter::write(const DrawPeriod& period)
 {
     if (CheckDrawPeriod(period) != DrawPeriodProblem::None)
         return RecordsError::StatementFailed;
-    RecordsError error = erase(period.vouNo);
-    if (error == RecordsError::None && !period.star4.isEmpty()) {
+    const RecordsError error = erase(period.vouNo);
+    return error == RecordsError::None ? insert(period) : error;
+}
+
+RecordsError DrawPeriodWriter::insert(const DrawPeriod& period)
+{
+    if (CheckDrawPeriod(period) != DrawPeriodProblem::None)
+        return RecordsError::StatementFailed;
+    RecordsError error = RecordsError::None;
+    if (!period.star4.isEmpty()) {
         error = insertResult(period, Game::Star4, period.star4);
         if (error == RecordsError::None)
             error = insertNumeric(period);
@@ -308,6 +316,11 @@ RecordsError EraseDrawPeriod(Transaction& transaction, qint64 vouNo)
 RecordsError StoreDrawPeriod(RecordsDatabase& db, const DrawPeriod& period)
 {
     return inOwnTransaction(db, [&](Transaction& t) { return WriteDrawPeriod(t, period); });
+}
+
+RecordsError StoreNewDrawPeriod(RecordsDatabase& db, const DrawPeriod& period)
+{
+    return inOwnTransaction(db, [&](Transaction& t) { return DrawPeriodWriter(t).insert(period); });
 }
 
 RecordsError DeleteDrawPeriod(RecordsDatabase& db, qint64 vouNo)

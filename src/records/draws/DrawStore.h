@@ -89,6 +89,9 @@ class DrawPeriodWriter {
 public:
     explicit DrawPeriodWriter(Transaction& transaction);
     RecordsError write(const DrawPeriod& period);
+    // Writes a period that is not stored; a stored one fails on the
+    // period's key (on a server: AlreadyExists).
+    RecordsError insert(const DrawPeriod& period);
     RecordsError erase(qint64 vouNo);
 
 private:
@@ -104,4 +107,7 @@ private:
 
 // --- Each one transaction of its own: all of it is written or nothing.
 RecordsError StoreDrawPeriod(RecordsDatabase& db, const DrawPeriod& period);
+// A new period only: another counter adding the same one meanwhile makes this
+// fail with AlreadyExists instead of replacing it.
+RecordsError StoreNewDrawPeriod(RecordsDatabase& db, const DrawPeriod& period);
 RecordsError DeleteDrawPeriod(RecordsDatabase& db, qint64 vouNo);

@@ -1,5 +1,6 @@
 #include "records/draws/DrawActions.h"
 #include "base/GridData.h"
+#include "records/draws/DrawStore.h"
 #include "support/RecordsFixture.h"
 
 #include <QStringList>
@@ -102,6 +103,21 @@ TEST_P(DrawActionsEngineTest, ANumberTypedWithLeadingZerosEditsAndDeletesTheRowT
     EXPECT_EQ(DeleteDrawResult(db(), grid, QStringLiteral("000093001")), QString());
     EXPECT_EQ(table(), edited.mid(1));
     EXPECT_EQ(shown(), edited.mid(1));
+}
+
+TEST_P(DrawActionsEngineTest, ADeletedDrawIsGoneWithItsDateAndThreeStarDigits)
+{
+    ASSERT_EQ(StoreDrawPeriod(db(), {113000208, QStringLiteral("2024-08-31"), QStringLiteral("0498"),
+                                     QStringLiteral("123")}),
+              RecordsError::None);
+    load();
+    EXPECT_EQ(DeleteDrawResult(db(), grid, QStringLiteral("113000208")), QString());
+    std::vector<StoredDraw> draws;
+    ASSERT_EQ(ListDrawPeriods(db(), draws), RecordsError::None);
+    QStringList left;
+    for (const StoredDraw& d : draws)
+        left << d.vouNo;
+    EXPECT_EQ(left, (QStringList{QStringLiteral("93003"), QStringLiteral("93002"), QStringLiteral("93001")}));
 }
 
 TEST_P(DrawActionsEngineTest, AFailedEditLosesNoDraw)

@@ -121,6 +121,7 @@ TEST_F(DrawsWindowTest, RefusalsShowTheirMessageAndChangeNothing)
         {"cmdEdit", u"113000300", u"2024-09-02", u"1234", u"123", u"開獎期數不存在,不可修改 !!"},
         {"cmdDel", u"113000300", u"", u"", u"", u"開獎期數不存在,不可刪除 !!"},
         {"cmdAdd", u"113000209", u"2024/09/02", u"1234", u"123", u"開獎日期有誤 !!"},
+        {"cmdAdd", u"113000209", u"", u"1234", u"123", u"開獎日期有誤 !!"},
         {"cmdEdit", u"113000208", u"2024-02-30", u"1234", u"123", u"開獎日期有誤 !!"},
         {"cmdAdd", u"113000209", u"2024-09-02", u"123", u"123", u"四星彩號碼要 4 位數字 !!"},
         {"cmdEdit", u"113000208", u"2024-09-02", u"12a4", u"123", u"四星彩號碼要 4 位數字 !!"},
@@ -204,8 +205,12 @@ TEST_F(WinnersWindowTest, ChecksTheChosenDrawAndShowsWinnersTotalsAndRules)
               (QStringList{QStringLiteral("C1|王小明|2024/08/30-10:00:00|四星彩|0098|參獎|25,000"),
                            QStringLiteral("C1|王小明|2024/08/31-19:30:00|四星彩|0498|壹獎|100,000")}));
 
-    // A draw before 2024 by the customer check's table.
+    // Another draw chosen: the winners of the last one are no longer shown.
     draws->setCurrentIndex(2);
+    EXPECT_EQ(gridRows(*window, QStringLiteral("mfgWinners")), QStringList{});
+    EXPECT_EQ(find<QLabel>(*window, QStringLiteral("lblTotal"))->text(), QString());
+    EXPECT_FALSE(find<QPushButton>(*window, QStringLiteral("cmdCsv"))->isEnabled());
+    // A draw before 2024 by the customer check's table.
     EXPECT_TRUE(
         find<QLabel>(*window, QStringLiteral("lblRules"))->text().startsWith(QStringLiteral("2024 年以前規則")));
     find<QRadioButton>(*window, QStringLiteral("optScope_0"))->setChecked(true);

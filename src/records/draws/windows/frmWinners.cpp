@@ -81,6 +81,8 @@ frmWinners::frmWinners(WindowServices& services, QWidget* parent)
     for (const StoredDraw& draw : draws_)
         cboVou_->addItem(DrawEntryText(draw));
     connect(cboVou_, &QComboBox::currentIndexChanged, this, &frmWinners::drawChosen);
+    connect(optScope_[1], &QRadioButton::toggled, this, &frmWinners::clearWinners);
+    connect(txtCustom_No_, &QLineEdit::textChanged, this, &frmWinners::clearWinners);
     drawChosen(cboVou_->currentIndex());
 }
 
@@ -135,10 +137,20 @@ QWidget* frmWinners::createChoices()
 
 void frmWinners::drawChosen(int index)
 {
+    clearWinners();
     // The rules that a check of this draw uses.
     const auto i = static_cast<std::size_t>(index);
     lblRules_->setText(index >= 0 && i < draws_.size() ? RulesSummary(PrizeEraOf(draws_[i].number(), draws_[i].date))
                                                        : QString());
+}
+
+void frmWinners::clearWinners()
+{
+    check_ = {};
+    checkedVouNo_.clear();
+    FillWinnersGrid(grid_, {});
+    lblTotal_->clear();
+    cmdCsv_->setEnabled(false);
 }
 
 void frmWinners::cmdCheck_Click()
@@ -149,12 +161,9 @@ void frmWinners::cmdCheck_Click()
     const int index = cboVou_->currentIndex();
     WinnersCheck check = CheckWinners(*db_, draws_, index < 0 ? draws_.size() : static_cast<std::size_t>(index), scope,
                                       txtCustom_No_->text());
-    if (!check.refusal.isEmpty()) {
-        messages_.ShowMessage(check.refusal);
-        return;
-    }
-    if (check.error != RecordsError::None) {
-        messages_.ShowMessage(RecordsErrorMessage(check.error));
+    if (!check.refusal.isEmpty() || check.error != RecordsError::None) {
+        clearWinners();
+        messages_.ShowMessage(check.refusal.isEmpty() ? RecordsErrorMessage(check.error) : check.refusal);
         return;
     }
     check_ = std::move(check);

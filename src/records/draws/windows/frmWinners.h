@@ -44,6 +44,8 @@ public:
 private:
     QWidget* createChoices();
     void drawChosen(int index);
+    // Empties the grid and the total: what is shown always belongs to the choices shown.
+    void clearWinners();
 
     WindowServices& services_;
     Messages& messages_;
