@@ -1,8 +1,10 @@
 #include "records/PurchaseBetList.h"
 
 #include "base/NumberText.h"
+#include "records/PrizeTables.h"
 
 #include <cmath>
+#include <limits>
 
 QDateTime SalDateTime(const QString& salDate)
 {
@@ -27,10 +29,13 @@ BetList BetListFromStoredBets(const std::vector<StoredBet>& rows, const QString&
         entry.play = play;
         entry.amount = NumberFromText(row.playAmt);
         present[static_cast<std::size_t>(play)] = true;
+        // A digit or serial that another program stored out of range shows as
+        // "?" or 0, never as another number.
         QString digits;
         for (int k = 0; k < PlayTypes[play].digits; ++k)
-            digits += QString::number(static_cast<long long>(NumberFromText(row.digits[static_cast<std::size_t>(k)])));
-        entry.serials.push_back(static_cast<int>(NumberFromText(row.playSeq)));
+            digits += BetDigit(row.digits[static_cast<std::size_t>(k)]);
+        const double serial = NumberFromText(row.playSeq);
+        entry.serials.push_back(serial >= 0 && serial <= std::numeric_limits<int>::max() ? static_cast<int>(serial) : 0);
         entry.bets.push_back(digits);
     }
     for (int play = 0; play < PlayCount; ++play) {

@@ -42,4 +42,13 @@ TEST(PurchaseBetList, GroupsTheRowsByPlayCodeWithTheirDigitsSerialsAndAmounts)
     EXPECT_FALSE(SalDateTime(QStringLiteral("2026121821")).isValid());
 }
 
+TEST(PurchaseBetList, ValuesStoredOutOfRangeShowAsUnknownNotAsOtherNumbers)
+{
+    const std::vector<StoredBet> rows = {row("0", "25", "99999999999999999999", {"99999999999999999999", "-1", "12", "7"})};
+    const BetList list = BetListFromStoredBets(rows, {}, {}, QStringLiteral("20261218210509"));
+    ASSERT_EQ(list.plays.size(), 1U);
+    EXPECT_EQ(list.plays[0].bets, QStringList{QStringLiteral("???7")});
+    EXPECT_EQ(list.plays[0].serials, std::vector<int>{0});
+}
+
 } // namespace
