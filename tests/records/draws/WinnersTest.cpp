@@ -8,7 +8,7 @@
 #include <QRandomGenerator>
 #include <QStringList>
 
-#include <map>
+#include <set>
 
 namespace {
 
@@ -49,7 +49,53 @@ protected:
         EXPECT_EQ(result.error, RecordsError::None);
         return result;
     }
+    void clearRecords()
+    {
+        exec("DELETE FROM CUSTOM_D");
+        exec("DELETE FROM NUMERIC");
+        exec("DELETE FROM DRAW_RESULT");
+    }
+    // The ticked grids saved as one purchase of customer C at salDate, then
+    // this draw's purchases checked in the winners query.
+    WinnersCheck saveAndCheck(const ResultSet& results, const std::array<bool, PlayCount>& ticked,
+                              const std::array<QString, PlayCount>& stakes, const QString& salDate, qint64 vouNo)
+    {
+        EXPECT_EQ(SavePurchase(db(), PurchaseFromResults(results, ticked, stakes, QStringLiteral("C"), salDate)),
+                  RecordsError::None);
+        return check(vouNo, WinnersScope::ThisDraw);
+    }
 };
+
+using WinnersEngineTest = OnBothEngines<WinnersTest>;
+TAVRIN_ON_BOTH_ENGINES(WinnersEngineTest);
+
+// The instant check of a result set (its yellow rows) and the stored check of
+// the same set saved give the same bets, by play and row, the same count per
+// game and tier and the same total.
+void expectSameWinners(const ResultSet& results, const InstantCheckNowResult& now, const WinnersCheck& stored)
+{
+    std::set<std::pair<int, int>> yellow, listed;
+    for (int play = 0; play < PlayCount; ++play) {
+        const GridData& grid = results.grid(play);
+        for (int r = 1; r <= grid.rows() - 2; ++r)
+            if (grid.cellBackColorAt(r, 1) == Yellow)
+                yellow.insert({play, r});
+    }
+    std::array<std::array<int, 3>, 2> counts{};
+    for (const WinnerRow& row : stored.rows) {
+        listed.insert({row.playMode, row.playSeq.toInt()});
+        const std::size_t game = row.playMode == 0 ? 0 : 1;
+        const std::size_t tier = row.prizeLabel == u"壹獎" ? 0 : row.prizeLabel == u"貳獎" ? 1 : 2;
+        ++counts[game][tier];
+    }
+    EXPECT_EQ(yellow, listed);
+    EXPECT_EQ(counts, now.counts);
+    EXPECT_EQ(stored.rows.size(), static_cast<std::size_t>(now.total));
+    EXPECT_EQ(stored.total, now.prize);
+    EXPECT_EQ(WinnersTotalText(stored),
+              QStringLiteral("中獎 ") % QString::number(now.total) % QStringLiteral(" 注，獎金合計 ") %
+                  GroupedAmount(now.prize) % QStringLiteral(" 元"));
+}
 
 TEST(PrizeEraTest, RulesInForceFromTheFirstPeriodAndDayOf2024)
 {
@@ -257,9 +303,7 @@ TEST_F(WinnersTest, InstantCheckAndStoredCheckAgreeOnRandomSets)
                                QStringLiteral("1250")};
     for (int round = 0; round < 20; ++round) {
         SCOPED_TRACE(round);
-        exec("DELETE FROM CUSTOM_D");
-        exec("DELETE FROM NUMERIC");
-        exec("DELETE FROM DRAW_RESULT");
+        clearRecords();
         const auto digit = [&] { return static_cast<int>(random.bounded(10)); };
         std::array<QString, 4> star4;
         std::array<QString, 3> star3;
@@ -292,34 +336,98 @@ TEST_F(WinnersTest, InstantCheckAndStoredCheckAgreeOnRandomSets)
         }
         results.resumeRedraw();
         const InstantCheckNowResult now = RunInstantCheckNow(results, ticked, stakes, star4, star3);
-        ASSERT_EQ(SavePurchase(db(),
-                               PurchaseFromResults(results, ticked, stakes, QStringLiteral("C"),
-                                                   QStringLiteral("20240301100000"))),
-                  RecordsError::None);
-        const WinnersCheck stored = check(113000000 + round + 1, WinnersScope::ThisDraw);
+        expectSameWinners(
+            results, now,
+            saveAndCheck(results, ticked, stakes, QStringLiteral("20240301100000"), 113000000 + round + 1));
+    }
+}
 
-        // The same bets, by play and row, and the same tiers.
-        std::map<std::pair<int, int>, QString> yellow, listed;
-        for (int play = 0; play < PlayCount; ++play) {
-            const GridData& grid = results.grid(play);
-            for (int r = 1; r <= grid.rows() - 2; ++r)
-                if (grid.cellBackColorAt(r, 1) == Yellow)
-                    yellow[{play, r}] = QString();
+// The tier table's edge cases, one bet each, checked at once and saved. From
+// 2024 both checks agree and give the tier and prize the rules set; a draw
+// before 2024, by its number or its day, is checked by the old table in the
+// winners query (the instant check knows the rules in force only).
+TEST_P(WinnersEngineTest, InstantCheckAndStoredCheckAgreeOnTheTierTablesEdgeCases)
+{
+    struct Case {
+        qint64 vouNo;
+        const char16_t* date;
+        PrizeEra era;
+        int mode;
+        const char16_t* amount;
+        const char* digits;
+        const char16_t* expected; // the stored winner's "玩法|獎別|獎金", empty for none
+    };
+    constexpr PrizeEra now = PrizeEra::From2024, old = PrizeEra::Before2024;
+    const Case cases[] = {
+        // Against 1234: 壹獎 2000, 貳獎 200, 參獎 20 times the amount.
+        {113000001, u"2024-01-02", now, 0, u"25", "1234", u"四星彩|壹獎|50,000"},
+        {113000001, u"2024-01-02", now, 0, u"1250", "1234", u"四星彩|壹獎|2,500,000"},
+        {113000001, u"2024-01-02", now, 0, u"50", "9234", u"四星彩|貳獎|10,000"},
+        {113000001, u"2024-01-02", now, 0, u"1250", "9234", u"四星彩|貳獎|250,000"},
+        {113000001, u"2024-01-02", now, 0, u"25", "1934", u"四星彩|參獎|500"}, // 仟 matches, 佰 not
+        {113000001, u"2024-01-02", now, 0, u"1250", "0034", u"四星彩|參獎|25,000"},
+        {113000001, u"2024-01-02", now, 0, u"25", "1235", u""},
+        {113000001, u"2024-01-02", now, 0, u"50", "1204", u""}, // a run of one
+        {113000001, u"2024-01-02", now, 0, u"25", "1299", u""}, // 仟 and 佰 match, 個 not
+        // Against 567: 壹獎 200, 貳獎 20, 參獎 2 times the amount.
+        {113000001, u"2024-01-02", now, 2, u"25", "567", u"三星彩|壹獎|5,000"},
+        {113000001, u"2024-01-02", now, 2, u"1250", "567", u"三星彩|壹獎|250,000"},
+        {113000001, u"2024-01-02", now, 2, u"50", "967", u"三星彩|貳獎|1,000"},
+        {113000001, u"2024-01-02", now, 2, u"25", "597", u"三星彩|參獎|50"}, // 佰 matches, 拾 not
+        {113000001, u"2024-01-02", now, 2, u"1250", "007", u"三星彩|參獎|2,500"},
+        {113000001, u"2024-01-02", now, 2, u"25", "560", u""},
+        {113000001, u"2024-01-02", now, 2, u"50", "234", u""}, // the 4星彩 digits
+        // Before 2024: 正彩 all four ×5000, 後三 the 4星彩 draw's last three ×500.
+        {112000312, u"2023-12-30", old, 0, u"25", "1234", u"正彩| 正彩中獎 |125,000"},
+        {112000312, u"2023-12-30", old, 0, u"50", "9234", u""},
+        {112000312, u"2023-12-30", old, 2, u"50", "234", u"後三| 後三彩中獎 |25,000"},
+        {112000312, u"2023-12-30", old, 2, u"25", "567", u""},
+        {113000001, u"2023-12-30", old, 0, u"1250", "1234", u"正彩| 正彩中獎 |6,250,000"},
+        {113000001, u"2023-12-30", old, 0, u"25", "0034", u""},
+        {112000312, u"2024-01-02", old, 0, u"50", "1234", u"正彩| 正彩中獎 |250,000"},
+        {112000312, u"2024-01-02", old, 2, u"25", "234", u"後三| 後三彩中獎 |12,500"},
+    };
+    for (const Case& c : cases) {
+        const QString date = QString::fromUtf16(c.date);
+        SCOPED_TRACE(std::to_string(c.vouNo) + " " + date.toStdString() + " code " + std::to_string(c.mode) + " " +
+                     c.digits);
+        clearRecords();
+        store(c.vouNo, date, QStringLiteral("1234"), QStringLiteral("567"));
+        ResultSet results;
+        results.LayoutResultGrids(600);
+        std::vector<int> bet;
+        for (const char* d = c.digits; *d; ++d)
+            bet.push_back(*d - '0');
+        results.appendBet(c.mode, 1, bet);
+        results.resumeRedraw();
+        std::array<bool, PlayCount> ticked{};
+        std::array<QString, PlayCount> stakes;
+        ticked[static_cast<std::size_t>(c.mode)] = true;
+        stakes[static_cast<std::size_t>(c.mode)] = QString::fromUtf16(c.amount);
+
+        const InstantCheckNowResult instant =
+            RunInstantCheckNow(results, ticked, stakes,
+                               {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")},
+                               {QStringLiteral("5"), QStringLiteral("6"), QStringLiteral("7")});
+        const WinnersCheck stored =
+            saveAndCheck(results, ticked, stakes, QString(date).remove(u'-') + QStringLiteral("100000"), c.vouNo);
+        EXPECT_EQ(stored.era, c.era);
+        const QString expected = QString::fromUtf16(c.expected);
+        QStringList got;
+        for (const WinnerRow& row : stored.rows)
+            got << row.play % u'|' % row.prizeLabel % u'|' % GroupedAmount(row.prize);
+        EXPECT_EQ(got, expected.isEmpty() ? QStringList() : QStringList{expected});
+        if (c.era != now)
+            continue;
+        expectSameWinners(results, instant, stored);
+        QStringList lines{QStringLiteral("共中獎 0 注  獎金 0 元"), QString(48, u'-')};
+        if (!expected.isEmpty()) {
+            const QStringList cells = expected.split(u'|');
+            lines =
+                QStringList{QStringLiteral("共中獎 1 注  獎金 ") % cells[2] % QStringLiteral(" 元"), QString(48, u'-'),
+                            cells[0] % cells[1] % QStringLiteral("   1 注  ") % cells[2] % QStringLiteral(" 元")};
         }
-        std::array<std::array<int, 3>, 2> counts{};
-        for (const WinnerRow& row : stored.rows) {
-            listed[{row.playMode, row.playSeq.toInt()}] = QString();
-            const std::size_t game = row.playMode == 0 ? 0 : 1;
-            const std::size_t tier = row.prizeLabel == u"壹獎" ? 0 : row.prizeLabel == u"貳獎" ? 1 : 2;
-            ++counts[game][tier];
-        }
-        EXPECT_EQ(yellow, listed);
-        EXPECT_EQ(counts, now.counts);
-        EXPECT_EQ(stored.rows.size(), static_cast<std::size_t>(now.total));
-        EXPECT_EQ(stored.total, now.prize);
-        EXPECT_EQ(WinnersTotalText(stored),
-                  QStringLiteral("中獎 ") % QString::number(now.total) % QStringLiteral(" 注，獎金合計 ") %
-                      GroupedAmount(now.prize) % QStringLiteral(" 元"));
+        EXPECT_EQ(instant.lines, lines);
     }
 }
 
