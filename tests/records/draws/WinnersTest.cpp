@@ -119,7 +119,7 @@ TEST(PrizeEraTest, RulesInForceFromTheFirstPeriodAndDayOf2024)
 }
 
 // The tier table's edge cases, stored and checked.
-TEST_F(WinnersTest, TiersGoByTheRunOfMatchingDigitsFromTheRight)
+TEST_P(WinnersEngineTest, TiersGoByTheRunOfMatchingDigitsFromTheRight)
 {
     store(113000001, QStringLiteral("2024-01-02"), QStringLiteral("1234"), QStringLiteral("567"));
     struct Case {
@@ -160,7 +160,7 @@ TEST_F(WinnersTest, TiersGoByTheRunOfMatchingDigitsFromTheRight)
     EXPECT_EQ(got, expected);
 }
 
-TEST_F(WinnersTest, DrawsBefore2024AreCheckedByTheCustomerCheckTable)
+TEST_P(WinnersEngineTest, DrawsBefore2024AreCheckedByTheCustomerCheckTable)
 {
     store(112000312, QStringLiteral("2023-12-30"), QStringLiteral("1234"), QStringLiteral("567"));
     store(113000001, QStringLiteral("2023-12-30"), QStringLiteral("1234"),
@@ -187,7 +187,7 @@ TEST_F(WinnersTest, DrawsBefore2024AreCheckedByTheCustomerCheckTable)
     }
 }
 
-TEST_F(WinnersTest, PlaysNoLongerSoldAreCountedAndAMissingGameIsNamed)
+TEST_P(WinnersEngineTest, PlaysNoLongerSoldAreCountedAndAMissingGameIsNamed)
 {
     store(113000001, QStringLiteral("2024-01-02"), QStringLiteral("1234"));
     bet(QStringLiteral("A"), QStringLiteral("20240102100000"), 1, 25, 1, "1234");
@@ -205,7 +205,7 @@ TEST_F(WinnersTest, PlaysNoLongerSoldAreCountedAndAMissingGameIsNamed)
                              "本期沒有三星彩開獎號碼，三星彩未對獎"));
 }
 
-TEST_F(WinnersTest, ThisDrawsPurchasesRunFromThePreviousDrawAtEightToThisDrawAtEight)
+TEST_P(WinnersEngineTest, ThisDrawsPurchasesRunFromThePreviousDrawAtEightToThisDrawAtEight)
 {
     store(113000001, QStringLiteral("2024-01-02"), QStringLiteral("1234"), QStringLiteral("567"));
     exec("INSERT INTO NUMERIC VALUES (113000002, 1, 2, 3, 4)"); // no date: skipped as the previous draw
@@ -231,7 +231,7 @@ TEST_F(WinnersTest, ThisDrawsPurchasesRunFromThePreviousDrawAtEightToThisDrawAtE
     EXPECT_TRUE(undated.rows.empty());
 }
 
-TEST_F(WinnersTest, DrawThatDoesNotFitOrAFailedStatementGivesNoWinners)
+TEST_P(WinnersEngineTest, DrawThatDoesNotFitOrAFailedStatementGivesNoWinners)
 {
     exec("INSERT INTO DRAW_RESULT VALUES (113000001, 4, '2024-01-02', '12x4')");
     bet(QStringLiteral("A"), QStringLiteral("20240102100000"), 0, 25, 1, "1234");
@@ -296,7 +296,7 @@ TEST(InstantCheckNowTest, MarksAndListsTheWinnersByGameAndTier)
 
 // One answer: random result sets checked at once in the main window and,
 // saved, in the winners query give the same winners, tiers and totals.
-TEST_F(WinnersTest, InstantCheckAndStoredCheckAgreeOnRandomSets)
+TEST_P(WinnersEngineTest, InstantCheckAndStoredCheckAgreeOnRandomSets)
 {
     QRandomGenerator random(20240102);
     const QString amounts[] = {QStringLiteral("25"), QStringLiteral("50"), QStringLiteral("75"),
