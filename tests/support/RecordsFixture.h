@@ -54,6 +54,33 @@ inline QStringList storedCustomerTexts(RecordsDatabase& db)
     return out;
 }
 
+// The rows of a query, each as its columns' texts joined by the separator.
+inline QStringList queryRows(RecordsDatabase& db, const char* sql, QChar separator = u'|')
+{
+    Statement stmt(db, sql);
+    QStringList out;
+    Statement::Step step;
+    while ((step = stmt.step()) == Statement::Step::Row) {
+        QStringList cells;
+        for (int c = 0; c < stmt.columnCount(); ++c)
+            cells << stmt.text(c);
+        out << cells.join(separator);
+    }
+    EXPECT_EQ(step, Statement::Step::Done) << sql;
+    return out;
+}
+
+// The NUMERIC rows in number order as "number:NO1NO2NO3NO4", joined by spaces.
+inline QString storedNumericText(RecordsDatabase& db)
+{
+    std::vector<DrawRecord> draws;
+    EXPECT_EQ(DrawList(db, draws), RecordsError::None);
+    QStringList out;
+    for (const DrawRecord& d : draws)
+        out << d.vouNo + u':' + d.digits[0] + d.digits[1] + d.digits[2] + d.digits[3];
+    return out.join(u' ');
+}
+
 // A program directory of its own for each test, with an open records
 // database created there on first use: the file, or after useServer() a
 // new database of the test server.

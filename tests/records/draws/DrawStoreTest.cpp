@@ -17,15 +17,7 @@ protected:
             out << QStringList{d.vouNo, d.date, d.star4, d.star3, QString::number(d.faults)}.join(u'|');
         return out;
     }
-    QString numeric()
-    {
-        std::vector<DrawRecord> draws;
-        EXPECT_EQ(DrawList(db(), draws), RecordsError::None);
-        QStringList out;
-        for (const DrawRecord& d : draws)
-            out << d.vouNo + u':' + d.digits[0] + d.digits[1] + d.digits[2] + d.digits[3];
-        return out.join(u' ');
-    }
+    QString numeric() { return storedNumericText(db()); }
 };
 
 using DrawStoreEngineTest = OnBothEngines<DrawStoreTest>;

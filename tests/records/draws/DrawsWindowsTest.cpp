@@ -41,7 +41,7 @@ protected:
         QStringList out;
         for (const StoredDraw& d : draws)
             out << QStringList{d.vouNo, d.date, d.star4, d.star3}.join(u'|');
-        out << db().queryText("SELECT group_concat(VOU_NO || ':' || NO1 || NO2 || NO3 || NO4, ' ') FROM NUMERIC");
+        out << storedNumericText(db());
         closeDb();
         return out;
     }
@@ -56,7 +56,10 @@ protected:
     static QString text(QWidget& w, const QString& name) { return find<QLineEdit>(w, name)->text(); }
 };
 
-TEST_F(DrawsWindowTest, ListsBothGamesNewestFirstAndARowFillsTheFields)
+using DrawsWindowEngineTest = OnBothEngines<DrawsWindowTest>;
+TAVRIN_ON_BOTH_ENGINES(DrawsWindowEngineTest);
+
+TEST_P(DrawsWindowEngineTest, ListsBothGamesNewestFirstAndARowFillsTheFields)
 {
     auto window = open<frmDraws>();
     EXPECT_EQ(window->windowTitle(), QStringLiteral("開獎結果"));
@@ -78,7 +81,7 @@ TEST_F(DrawsWindowTest, ListsBothGamesNewestFirstAndARowFillsTheFields)
     EXPECT_TRUE(messages.shown.isEmpty());
 }
 
-TEST_F(DrawsWindowTest, AddEditAndDeleteWriteBothGamesAndNumeric)
+TEST_P(DrawsWindowEngineTest, AddEditAndDeleteWriteBothGamesAndNumeric)
 {
     auto window = open<frmDraws>();
     enter(*window, QStringLiteral("113000209"), QStringLiteral("2024-09-02"), QStringLiteral("0012"),
@@ -100,10 +103,10 @@ TEST_F(DrawsWindowTest, AddEditAndDeleteWriteBothGamesAndNumeric)
     EXPECT_EQ(stored(),
               (QStringList{QStringLiteral("113000209|2024-09-02|0012|789"),
                            QStringLiteral("113000208|2024-08-31|0498|123"), QStringLiteral("93001|2004-01-05|4321|432"),
-                           QStringLiteral("113000208:0498 113000209:0012 93001:4321")}));
+                           QStringLiteral("93001:4321 113000208:0498 113000209:0012")}));
 }
 
-TEST_F(DrawsWindowTest, RefusalsShowTheirMessageAndChangeNothing)
+TEST_P(DrawsWindowEngineTest, RefusalsShowTheirMessageAndChangeNothing)
 {
     struct Case {
         const char* button;
@@ -140,7 +143,7 @@ TEST_F(DrawsWindowTest, RefusalsShowTheirMessageAndChangeNothing)
     EXPECT_EQ(stored(), before);
 }
 
-TEST_F(DrawsWindowTest, StoredValuesThatDoNotFitAreShownWithAMessageAndFailuresChangeNothing)
+TEST_P(DrawsWindowEngineTest, StoredValuesThatDoNotFitAreShownWithAMessageAndFailuresChangeNothing)
 {
     exec("INSERT INTO DRAW_RESULT VALUES (113000100, 4, '2024-13-01', '1234')");
     closeDb();
@@ -149,14 +152,13 @@ TEST_F(DrawsWindowTest, StoredValuesThatDoNotFitAreShownWithAMessageAndFailuresC
     EXPECT_EQ(gridRows(*window, QStringLiteral("mfgDraws")).at(2), QStringLiteral("113000100|2024-13-01|1234|"));
 
     const QStringList before = stored();
-    exec("CREATE TRIGGER refuse BEFORE INSERT ON DRAW_RESULT BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    refuse("DRAW_RESULT", "INSERT");
     closeDb();
     messages.shown.clear();
     enter(*window, QStringLiteral("113000208"), QStringLiteral("2024-08-31"), QStringLiteral("9999"),
           QStringLiteral("999"));
     press(*window, QStringLiteral("cmdEdit"));
     EXPECT_EQ(messages.shown, QStringList{RecordsErrorMessage(RecordsError::StatementFailed)});
-    exec("DROP TRIGGER refuse");
     EXPECT_EQ(stored(), before);
 }
 
@@ -173,7 +175,10 @@ protected:
     }
 };
 
-TEST_F(WinnersWindowTest, ChecksTheChosenDrawAndShowsWinnersTotalsAndRules)
+using WinnersWindowEngineTest = OnBothEngines<WinnersWindowTest>;
+TAVRIN_ON_BOTH_ENGINES(WinnersWindowEngineTest);
+
+TEST_P(WinnersWindowEngineTest, ChecksTheChosenDrawAndShowsWinnersTotalsAndRules)
 {
     auto window = open<frmWinners>();
     EXPECT_EQ(window->windowTitle(), QStringLiteral("中獎查詢"));
@@ -218,7 +223,7 @@ TEST_F(WinnersWindowTest, ChecksTheChosenDrawAndShowsWinnersTotalsAndRules)
     EXPECT_EQ(messages.shown, QStringList{QStringLiteral("本期沒有開獎日期,無法查詢本期購買 !!")});
 }
 
-TEST_F(WinnersWindowTest, ExportsTheWinnersShownFieldForField)
+TEST_P(WinnersWindowEngineTest, ExportsTheWinnersShownFieldForField)
 {
     // A name that needs quoting, with a line break and an emoji.
     const QString name = QStringLiteral("陳,\"阿\"\n明😀");

@@ -67,17 +67,30 @@ protected:
     // Both tables, row by row.
     QString tables()
     {
-        return db().queryText("SELECT group_concat(r, ' ') FROM (SELECT VOU_NO || ':' || GAME || ':' || DRAW_DATE || ':'"
-                              " || DIGITS AS r FROM DRAW_RESULT ORDER BY VOU_NO, GAME)")
-            + QStringLiteral(" | ")
-            + db().queryText("SELECT group_concat(r, ' ') FROM (SELECT VOU_NO || ':' || NO1 || NO2 || NO3 || NO4 AS r"
-                             " FROM NUMERIC ORDER BY VOU_NO)");
+        return queryRows(db(), "SELECT VOU_NO, GAME, DRAW_DATE, DIGITS FROM DRAW_RESULT ORDER BY VOU_NO, GAME", u':')
+                   .join(u' ')
+            + QStringLiteral(" | ") + storedNumericText(db());
+    }
+
+    // Changes whenever a row of the draw tables is written, even with the
+    // values it had: the connection's count of changed rows in the file, the
+    // rows' versions on the server.
+    QString writes()
+    {
+        if (engine() == RecordsEngine::File)
+            return db().queryText("SELECT total_changes()");
+        return queryRows(db(), "SELECT xmin::text AS v FROM DRAW_RESULT UNION ALL SELECT xmin::text FROM NUMERIC"
+                               " ORDER BY v")
+            .join(u' ');
     }
 
     QStringList asked;
 };
 
-TEST_F(DrawImportTest, NewPeriodsAreAddedWithTheirDigitsInNumeric)
+using DrawImportEngineTest = OnBothEngines<DrawImportTest>;
+TAVRIN_ON_BOTH_ENGINES(DrawImportEngineTest);
+
+TEST_P(DrawImportEngineTest, NewPeriodsAreAddedWithTheirDigitsInNumeric)
 {
     const ResultsReading reading = readZip(star4File({QStringLiteral("0498"), QStringLiteral("1204")}),
                                            star3File({QStringLiteral("498"), QStringLiteral("930")}));
@@ -91,13 +104,13 @@ TEST_F(DrawImportTest, NewPeriodsAreAddedWithTheirDigitsInNumeric)
                              " 113000202:4:2024-08-27:1204 | 113000201:0498 113000202:1204"));
 }
 
-TEST_F(DrawImportTest, TheSameFileAgainChangesNothing)
+TEST_P(DrawImportEngineTest, TheSameFileAgainChangesNothing)
 {
     const ResultsReading reading = readZip(star4File({QStringLiteral("0498"), QStringLiteral("1204")}),
                                            star3File({QStringLiteral("498"), QStringLiteral("930")}));
     ASSERT_EQ(import(reading).error, RecordsError::None);
     const QString before = tables();
-    const long long changesBefore = db().queryText("SELECT total_changes()").toLongLong();
+    const QString writesBefore = writes();
 
     const DrawImportOutcome again = import(reading);
     EXPECT_EQ(again.error, RecordsError::None);
@@ -105,10 +118,10 @@ TEST_F(DrawImportTest, TheSameFileAgainChangesNothing)
               QStringLiteral("匯入完成：新增 0 期，相同 2 期，不同 0 期，略過 1 列"));
     EXPECT_TRUE(asked.isEmpty());
     EXPECT_EQ(tables(), before);
-    EXPECT_EQ(db().queryText("SELECT total_changes()").toLongLong(), changesBefore) << "nothing rewritten";
+    EXPECT_EQ(writes(), writesBefore) << "nothing rewritten";
 }
 
-TEST_F(DrawImportTest, DifferencesAreListedAndChangedOnlyWhenTheFileIsTaken)
+TEST_P(DrawImportEngineTest, DifferencesAreListedAndChangedOnlyWhenTheFileIsTaken)
 {
     ASSERT_EQ(import(readZip(star4File({QStringLiteral("0498"), QStringLiteral("1204")}),
                              star3File({QStringLiteral("498"), QStringLiteral("930")})))
@@ -141,7 +154,7 @@ TEST_F(DrawImportTest, DifferencesAreListedAndChangedOnlyWhenTheFileIsTaken)
     EXPECT_TRUE(tables().contains(QStringLiteral("113000202:4:2024-08-27:1204")));
 }
 
-TEST_F(DrawImportTest, WhatTheFileLacksIsKeptAndWhatTheStoreLacksIsFilledIn)
+TEST_P(DrawImportEngineTest, WhatTheFileLacksIsKeptAndWhatTheStoreLacksIsFilledIn)
 {
     // Typed in frmInput: only in NUMERIC, no date and no 3星彩.
     ASSERT_EQ(InsertDraw(db(), 113000201, {0, 4, 9, 8}), RecordsError::None);
@@ -163,12 +176,11 @@ TEST_F(DrawImportTest, WhatTheFileLacksIsKeptAndWhatTheStoreLacksIsFilledIn)
                              " 113000203:4:2024-08-28:5555 | 113000201:0498 113000202:1204 113000203:5555"));
 }
 
-TEST_F(DrawImportTest, AFailingWriteLeavesEveryTableAsItWas)
+TEST_P(DrawImportEngineTest, AFailingWriteLeavesEveryTableAsItWas)
 {
     ASSERT_EQ(import(readZip(star4File({QStringLiteral("0498")}), QString())).error, RecordsError::None);
     const QString before = tables();
-    exec("CREATE TRIGGER fail BEFORE INSERT ON DRAW_RESULT WHEN NEW.VOU_NO = 113000203"
-         " BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    refuse("DRAW_RESULT", "INSERT", "NEW.VOU_NO = 113000203");
     const DrawImportOutcome outcome = import(
         readZip(star4File({QStringLiteral("0499"), QStringLiteral("1204"), QStringLiteral("5555")}), QString()),
         DifferenceAnswer::TakeFile);

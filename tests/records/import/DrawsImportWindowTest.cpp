@@ -22,7 +22,10 @@ protected:
     }
 };
 
-TEST_F(DrawsImportWindowTest, ImportFillsTheGridAndAReimportChangesNothing)
+using DrawsImportWindowEngineTest = OnBothEngines<DrawsImportWindowTest>;
+TAVRIN_ON_BOTH_ENGINES(DrawsImportWindowEngineTest);
+
+TEST_P(DrawsImportWindowEngineTest, ImportFillsTheGridAndAReimportChangesNothing)
 {
     // Typed in before: one period with the file's digits, one with others.
     ASSERT_EQ(StoreDrawPeriod(db(), {113000002, QStringLiteral("2024-01-03"), drawDigits(113000002, 4), {}}),

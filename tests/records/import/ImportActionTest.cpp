@@ -36,7 +36,10 @@ protected:
     RecordingLists& lists = recorded.lists;
 };
 
-TEST_F(ImportActionTest, TwoYearsChosenTogetherThenTheSameAgain)
+using ImportActionEngineTest = OnBothEngines<ImportActionTest>;
+TAVRIN_ON_BOTH_ENGINES(ImportActionEngineTest);
+
+TEST_P(ImportActionEngineTest, TwoYearsChosenTogetherThenTheSameAgain)
 {
     ASSERT_TRUE(writeYearsZip(path(QStringLiteral("2023.zip")), 112));
     ASSERT_TRUE(writeYearsZip(path(QStringLiteral("2024.zip")), 113));
@@ -59,7 +62,7 @@ TEST_F(ImportActionTest, TwoYearsChosenTogetherThenTheSameAgain)
     EXPECT_TRUE(lists.shown.empty());
 }
 
-TEST_F(ImportActionTest, DifferencesAreAskedWithBothAnswers)
+TEST_P(ImportActionEngineTest, DifferencesAreAskedWithBothAnswers)
 {
     const QDate day(2024, 8, 31);
     const auto file = [&](const QString& name, const QString& digits) {
@@ -87,7 +90,7 @@ TEST_F(ImportActionTest, DifferencesAreAskedWithBothAnswers)
                            QStringLiteral("匯入完成：新增 0 期，相同 0 期，不同 1 期，略過 0 列\r\n不同的期別已以檔案為準")}));
 }
 
-TEST_F(ImportActionTest, UnreadableRowsAreListedAndNothingIsImported)
+TEST_P(ImportActionEngineTest, UnreadableRowsAreListedAndNothingIsImported)
 {
     ASSERT_TRUE(writeBytes(path(QStringLiteral("bad.csv")),
                            big5(csvText(Star4Header, {drawRow(QStringLiteral("四星彩"), 113000208, {2024, 8, 31}, QStringLiteral("0498")),
