@@ -49,15 +49,15 @@ void BetListPdf(benchmark::State& state)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("list.pdf"));
-    int pages = 0;
     for (auto _ : state) {
         const BetList list = largestList();
         if (!WriteBetListPdf(list, BetListPaper::A4, path))
             state.SkipWithError("the PDF was not written");
-        pages = static_cast<int>(LayOutBetList(list, BetListPaper::A4, 10205, 15137).size());
     }
-    state.counters["bets"] = largestList().count();
-    state.counters["pages"] = pages;
+    // Counted once, outside the timing: the list is not laid out twice.
+    const BetList list = largestList();
+    state.counters["bets"] = list.count();
+    state.counters["pages"] = static_cast<double>(LayOutBetList(list, BetListPaper::A4, 10205, 15137).size());
 }
 BENCHMARK(BetListPdf)->Unit(benchmark::kMillisecond);
 

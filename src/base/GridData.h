@@ -191,9 +191,6 @@ private:
 };
 
 class GridData::Contents {
-public:
-    int rows() const { return rows_; }
-
 private:
     friend class GridData;
     int rows_ = 0;

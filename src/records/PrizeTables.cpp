@@ -2,6 +2,7 @@
 
 #include "base/NumberText.h"
 
+#include <algorithm>
 #include <cmath>
 
 int MatchingRunFromRight(QStringView bet, QStringView draw)
@@ -34,6 +35,16 @@ QChar BetDigit(QStringView text)
     if (text.isEmpty() || value < 0 || value > 9 || value != std::trunc(value))
         return u'?';
     return QChar(u'0' + static_cast<int>(value));
+}
+
+QString BetDigits(const std::array<QString, 4>& stored, int count)
+{
+    count = std::clamp(count, 0, static_cast<int>(stored.size()));
+    QString digits(count, Qt::Uninitialized);
+    QChar* out = digits.data();
+    for (int k = 0; k < count; ++k)
+        out[k] = BetDigit(stored[static_cast<std::size_t>(k)]);
+    return digits;
 }
 
 const PrizeTier* TierOfBet(Game game, QStringView bet, QStringView draw)

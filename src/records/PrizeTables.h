@@ -121,6 +121,8 @@ PrizeEra PrizeEraOf(long long vouNo, QStringView drawDate);
 // character of a whole number 0..9, '?' (which never matches) for any other
 // text.
 QChar BetDigit(QStringView text);
+// The first `count` stored NO columns of a bet as one text, each by BetDigit.
+QString BetDigits(const std::array<QString, 4>& stored, int count);
 
 // The tier a bet of a game wins under the rules in force against the drawn
 // digits of that game (both as digit texts), or null.

@@ -31,12 +31,9 @@ BetList BetListFromStoredBets(const std::vector<StoredBet>& rows, const QString&
         present[static_cast<std::size_t>(play)] = true;
         // A digit or serial that another program stored out of range shows as
         // "?" or 0, never as another number.
-        QString digits;
-        for (int k = 0; k < PlayTypes[play].digits; ++k)
-            digits += BetDigit(row.digits[static_cast<std::size_t>(k)]);
         const double serial = NumberFromText(row.playSeq);
         entry.serials.push_back(serial >= 0 && serial <= std::numeric_limits<int>::max() ? static_cast<int>(serial) : 0);
-        entry.bets.push_back(digits);
+        entry.bets.push_back(BetDigits(row.digits, PlayTypes[play].digits));
     }
     for (int play = 0; play < PlayCount; ++play) {
         if (present[static_cast<std::size_t>(play)])

@@ -48,7 +48,7 @@ QString AddDrawResult(RecordsDatabase& db, GridData& grid, const QString& vouNoT
     // Another counter may add the same draw between the lookup and the
     // insert; the server's unique key then refuses this one.
     if (error == RecordsError::AlreadyExists)
-        return QStringLiteral("開獎期數已經存在,不可新增 !!");
+        return QString::fromUtf16(DrawExistsMessage);
     if (error != RecordsError::None)
         return RecordsErrorMessage(error);
     UpdateDrawRow(grid, DrawChange::Added, vouNo, digits);

@@ -51,13 +51,8 @@ QString store(RecordsDatabase& db, const DrawPeriod& period, bool isNew)
     // Another counter may add the same draw between the lookup and the
     // insert; the server's keys then refuse this one.
     const RecordsError error = StoreNewDrawPeriod(db, period);
-    return error == RecordsError::AlreadyExists ? QStringLiteral("開獎期數已經存在,不可新增 !!")
-                                                : RecordsErrorMessage(error);
+    return error == RecordsError::AlreadyExists ? QString::fromUtf16(DrawExistsMessage) : RecordsErrorMessage(error);
 }
-
-} // namespace
-
-namespace {
 
 // The period number of the fields when it is stored (`stored`) or not, as
 // the action needs; otherwise *message: the refusal or the failure.
@@ -88,7 +83,7 @@ QString AddDrawPeriod(RecordsDatabase& db, const DrawFields& fields)
 {
     QString message;
     qint64 vouNo = 0;
-    if (!periodFor(db, fields, false, QStringLiteral("開獎期數已經存在,不可新增 !!"), vouNo, &message))
+    if (!periodFor(db, fields, false, QString::fromUtf16(DrawExistsMessage), vouNo, &message))
         return message;
     return write(db, fields, vouNo, true);
 }

@@ -285,13 +285,18 @@ RecordsError DrawPeriodWriter::write(const DrawPeriod& period)
     if (CheckDrawPeriod(period) != DrawPeriodProblem::None)
         return RecordsError::StatementFailed;
     const RecordsError error = erase(period.vouNo);
-    return error == RecordsError::None ? insert(period) : error;
+    return error == RecordsError::None ? insertRows(period) : error;
 }
 
 RecordsError DrawPeriodWriter::insert(const DrawPeriod& period)
 {
     if (CheckDrawPeriod(period) != DrawPeriodProblem::None)
         return RecordsError::StatementFailed;
+    return insertRows(period);
+}
+
+RecordsError DrawPeriodWriter::insertRows(const DrawPeriod& period)
+{
     RecordsError error = RecordsError::None;
     if (!period.star4.isEmpty()) {
         error = insertResult(period, Game::Star4, period.star4);

@@ -96,6 +96,7 @@ public:
 
 private:
     static RecordsError run(Statement& stmt);
+    RecordsError insertRows(const DrawPeriod& period);
     RecordsError insertResult(const DrawPeriod& period, Game game, const QString& digits);
     RecordsError insertNumeric(const DrawPeriod& period);
 
@@ -104,6 +105,9 @@ private:
     Statement insertResult_;
     Statement insertNumeric_;
 };
+
+// 新增 of a period that is stored already, in 開獎結果 and 輸入開獎號碼 alike.
+inline constexpr char16_t DrawExistsMessage[] = u"開獎期數已經存在,不可新增 !!";
 
 // --- Each one transaction of its own: all of it is written or nothing.
 RecordsError StoreDrawPeriod(RecordsDatabase& db, const DrawPeriod& period);

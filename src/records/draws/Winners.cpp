@@ -11,15 +11,6 @@
 
 namespace {
 
-QString betDigits(const StoredBet& bet, int count)
-{
-    QString digits(count, Qt::Uninitialized);
-    QChar* out = digits.data();
-    for (int k = 0; k < count; ++k)
-        out[k] = BetDigit(bet.digits[static_cast<std::size_t>(k)]);
-    return digits;
-}
-
 double prizeOf(const StoredBet& bet, int factor)
 {
     return std::round(NumberFromText(bet.playAmt) * factor);
@@ -78,7 +69,7 @@ RecordsError checkInForce(RecordsDatabase& db, const StoredDraw& draw, const Win
         for (const StoredBet& bet : rows) {
             if (!inTimes(bet, scope))
                 continue;
-            QString digits = betDigits(bet, n);
+            QString digits = BetDigits(bet.digits, n);
             if (const PrizeTier* tier = TierOfBet(code.game, digits, drawn))
                 check.rows.push_back(winner(bet, code.code, play, std::move(digits),
                                             labels[static_cast<std::size_t>(tier - PrizeTiers.data())],
@@ -105,7 +96,7 @@ RecordsError checkBefore2024(RecordsDatabase& db, const StoredDraw& draw, const 
         for (const StoredBet& bet : rows)
             if (inTimes(bet, scope))
                 check.rows.push_back(
-                    winner(bet, code.code, play, betDigits(bet, code.digitsShown), label, prizeOf(bet, code.factor)));
+                    winner(bet, code.code, play, BetDigits(bet.digits, code.digitsShown), label, prizeOf(bet, code.factor)));
     }
     return RecordsError::None;
 }
