@@ -33,7 +33,8 @@ struct ServerRecords {
 };
 
 // Saves the largest result set (23,000 rows) into an empty CUSTOM_D on the
-// server, as the save window does: one transaction.
+// server in one transaction: SavePurchase, the write under the save window's
+// SaveCustomerPurchase (which first locks the customer's row, one round trip more).
 void SavePurchaseServer(benchmark::State& state)
 {
     ServerRecords records = ServerRecords::open();

@@ -10,18 +10,6 @@
 #include <cstring>
 #include <optional>
 
-namespace {
-
-const QString& digitText(int digit)
-{
-    static const std::array<QString, 10> texts = {
-        QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"),
-        QStringLiteral("5"), QStringLiteral("6"), QStringLiteral("7"), QStringLiteral("8"), QStringLiteral("9")};
-    return texts[static_cast<std::size_t>(digit)];
-}
-
-} // namespace
-
 GridData::GridData(int rows, int cols, int fixedRows, int fixedCols)
     : cols_(std::max(cols, 1))
     , fixedRows_(std::clamp(fixedRows, 0, std::max(rows, 0)))
@@ -197,7 +185,7 @@ QString GridData::textAt(int row, int col) const
         return {};
     const int digit = digitAt(row, col);
     if (digit >= 0)
-        return digitText(digit);
+        return DigitText(digit);
     return QString::fromLatin1(cell.chars.data(), cell.size);
 }
 

@@ -64,17 +64,6 @@ QString RightAligned(double x, int width)
     return DecimalText(x).rightJustified(width, u' ', false);
 }
 
-bool IsDecimalTextOf(QStringView text, int n)
-{
-    std::array<char16_t, 12> digits{};
-    std::size_t first = digits.size();
-    do {
-        digits[--first] = static_cast<char16_t>(u'0' + n % 10);
-        n /= 10;
-    } while (n > 0);
-    return text == QStringView(digits.data() + first, static_cast<qsizetype>(digits.size() - first));
-}
-
 const QString& DigitText(int digit)
 {
     static const std::array<QString, 10> texts = {

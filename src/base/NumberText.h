@@ -15,9 +15,6 @@ QString DecimalText(double x);
 // The one-character text of digit 0..9, the same shared text every time.
 const QString& DigitText(int digit);
 
-// Whether `text` is exactly the decimal text of n >= 0 ("12" of 12, not "012").
-bool IsDecimalTextOf(QStringView text, int n);
-
 // F(x, n): the decimal text of x padded on the left with blanks to n
 // characters; a longer text is kept whole.
 QString RightAligned(double x, int width);

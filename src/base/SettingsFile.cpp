@@ -22,6 +22,22 @@ QStringView TrimmedOfSpaces(QStringView text)
 
 namespace {
 
+// The line's key when it is a setting line by the reader's rules.
+std::optional<QStringView> KeyOfLine(QStringView text)
+{
+    const qsizetype equals = text.indexOf(u'=');
+    if (equals < 0 || text.indexOf(u'=', equals + 1) >= 0)
+        return std::nullopt;
+    return TrimmedOfSpaces(text.first(equals));
+}
+
+// Where a section of SectionEnd::NextSection ends.
+bool IsSectionLine(QStringView text)
+{
+    const QStringView trimmed = TrimmedOfSpaces(text);
+    return trimmed.startsWith(u'[') && trimmed.endsWith(u']');
+}
+
 // Applies the line rules to the lines of one file, one line at a time.
 class SectionReader {
 public:
@@ -42,18 +58,13 @@ public:
             inSection_ = true;
         if (!inSection_)
             return;
-        if (end_ == SectionEnd::NextSection && !entering) {
-            const QStringView trimmed = TrimmedOfSpaces(text);
-            if (trimmed.startsWith(u'[') && trimmed.endsWith(u']')) {
-                ended_ = true;
-                return;
-            }
-        }
-        const qsizetype equals = text.indexOf(u'=');
-        if (equals < 0 || text.indexOf(u'=', equals + 1) >= 0)
+        if (end_ == SectionEnd::NextSection && !entering && IsSectionLine(text)) {
+            ended_ = true;
             return;
-        const QStringView view(text);
-        take_(TrimmedOfSpaces(view.first(equals)), view.sliced(equals + 1));
+        }
+        const std::optional<QStringView> key = KeyOfLine(text);
+        if (key)
+            take_(*key, QStringView(text).sliced(text.indexOf(u'=') + 1));
     }
 
 private:
@@ -159,15 +170,6 @@ std::optional<QString> ReadSetting(const QString& path, QStringView section, QSt
 
 namespace {
 
-// The line's key when it is a setting line by the reader's rules.
-std::optional<QStringView> KeyOfLine(QStringView text)
-{
-    const qsizetype equals = text.indexOf(u'=');
-    if (equals < 0 || text.indexOf(u'=', equals + 1) >= 0)
-        return std::nullopt;
-    return TrimmedOfSpaces(text.first(equals));
-}
-
 // The file's lines, each with its line end.
 QList<QByteArray> LinesOf(const QByteArray& bytes)
 {
@@ -188,7 +190,8 @@ QList<QByteArray> LinesOf(const QByteArray& bytes)
 
 } // namespace
 
-bool WriteSetting(const QString& path, QStringView section, QStringView key, QStringView value, QString* error)
+bool WriteSetting(const QString& path, QStringView section, QStringView key, QStringView value, QString* error,
+                  SectionEnd end)
 {
     const QString target = WritableFileTarget(path, error);
     if (target.isEmpty())
@@ -212,8 +215,11 @@ bool WriteSetting(const QString& path, QStringView section, QStringView key, QSt
         if (lines[i].size() > MaxSettingsLineBytes + 2)
             continue;
         const QString text = QString::fromUtf8(lines[i]).remove(u'\r').remove(u'\n');
-        if (sectionLine < 0 && text.contains(section))
+        if (sectionLine < 0 && text.contains(section)) {
             sectionLine = i;
+        } else if (sectionLine >= 0 && end == SectionEnd::NextSection && IsSectionLine(text)) {
+            break; // the section ends here, as the reader has it
+        }
         if (sectionLine >= 0 && KeyOfLine(text) == key)
             keyLine = i;
     }

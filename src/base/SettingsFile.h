@@ -72,8 +72,10 @@ std::optional<QString> ReadSetting(const QString& path, QStringView section, QSt
 // WriteFileAtomically does (links followed, only a regular file replaced); a
 // file that cannot be read whole is left alone. Returns false, with the
 // reason in `error`, when nothing was written.
+// With SectionEnd::NextSection the key is looked for up to the next section
+// line only, as ReadSetting with that end reads it.
 bool WriteSetting(const QString& path, QStringView section, QStringView key, QStringView value,
-                  QString* error = nullptr);
+                  QString* error = nullptr, SectionEnd end = SectionEnd::EndOfFile);
 
 // The path of a file of the program's directory: `directory`, a "/" unless
 // the directory already ends in one, then `fileName`.

@@ -25,5 +25,6 @@ BetListPaper ReadBetListPaper(const QString& programDir)
 
 bool SaveBetListPaper(const QString& programDir, BetListPaper paper)
 {
-    return WriteSetting(tavrinIni(programDir), u"[BETLIST]", u"PAPER", BetListPaperKey(paper));
+    return WriteSetting(tavrinIni(programDir), u"[BETLIST]", u"PAPER", BetListPaperKey(paper), nullptr,
+                        SectionEnd::NextSection);
 }

@@ -95,7 +95,8 @@ PasswordSetting ReadDatabasePassword(const QString& programDir)
     if (!bytes)
         return refused(PasswordProblem::Unreadable);
     const std::optional<QString> server = ReadSetting(
-        ProgramFilePath(programDir, QString::fromUtf16(DatabasePasswordFileName)), u"[DATABASE]", u"SERVER");
+        ProgramFilePath(programDir, QString::fromUtf16(DatabasePasswordFileName)), u"[DATABASE]", u"SERVER",
+        SectionEnd::NextSection);
     const bool onServer = server && !TrimmedOfSpaces(*server).isEmpty();
     PasswordSetting setting = valueOf(settingLine(*bytes, onServer ? "FILE_PASSWORD" : "PASSWORD"));
     static const QRegularExpression rawKey(QStringLiteral("^[xX]'[0-9A-Fa-f]*'$"));

@@ -106,8 +106,9 @@ public:
         : connection_(connection)
         , sql_(WithNumberedParameters(sql, &parameterCount_))
         , writeOnly_(IsWriteWithoutRows(sql_))
-        , rowsPrefix_(InsertRowsPrefix(sql))
-        , copySql_(InsertRowsCopy(rowsPrefix_))
+        // Only a write can gather rows: reads skip the two pattern matches.
+        , rowsPrefix_(writeOnly_ ? InsertRowsPrefix(sql) : QByteArray())
+        , copySql_(rowsPrefix_.isEmpty() ? QByteArray() : InsertRowsCopy(rowsPrefix_))
         , values_(static_cast<std::size_t>(parameterCount_))
         , isNull_(static_cast<std::size_t>(parameterCount_), true)
     {

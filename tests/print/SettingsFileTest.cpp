@@ -71,6 +71,12 @@ TEST_F(SettingsFileTest, SectionsEndingAtTheNextKeepTheirOwnKeys)
     EXPECT_EQ(ReadSetting(shopFirst, u"[SHOP]", u"NAME", SectionEnd::NextSection), QStringLiteral(" 小店"));
     EXPECT_EQ(ReadSetting(shopFirst, u"[DATABASE]", u"A", SectionEnd::NextSection), QStringLiteral(" [not a section line"));
     EXPECT_EQ(ReadSetting(shopFirst, u"[BETLIST]", u"NAME", SectionEnd::NextSection), std::nullopt);
+
+    // The writer ends the section where the reader does: a NAME further on is not taken for [SHOP]'s.
+    const QString otherNameLater = write("[SHOP]\r\nCITY = 台北\r\n[DATABASE]\r\nNAME = tavrin\r\n", QStringLiteral("c.ini"));
+    ASSERT_TRUE(WriteSetting(otherNameLater, u"[SHOP]", u"NAME", u"小店", nullptr, SectionEnd::NextSection));
+    EXPECT_EQ(ReadSetting(otherNameLater, u"[SHOP]", u"NAME", SectionEnd::NextSection), QStringLiteral(" 小店"));
+    EXPECT_EQ(ReadSetting(otherNameLater, u"[DATABASE]", u"NAME", SectionEnd::NextSection), QStringLiteral(" tavrin"));
 }
 
 TEST_F(SettingsFileTest, AcceptsEveryLineEnd)

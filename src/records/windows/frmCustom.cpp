@@ -1,6 +1,7 @@
 #include "records/windows/frmCustom.h"
 
 #include "records/CustomerActions.h"
+#include "records/CustomerRows.h"
 #include "records/PurchaseBetList.h"
 #include "records/PurchaseEntry.h"
 #include "records/RecordsStatements.h"
@@ -307,12 +308,7 @@ std::optional<BetList> frmCustom::selectedBetList()
     std::vector<StoredBet> rows;
     if (!succeeded(PurchaseRows(*db(), number, salDate, rows)))
         return std::nullopt;
-    QString name;
-    for (int r = customers_.fixedRows(); r < customers_.rows() - 1; ++r) {
-        if (customers_.textAt(r, 0) == number) {
-            name = customers_.textAt(r, 1);
-            break;
-        }
-    }
+    const int row = FindCustomerRow(customers_, number);
+    const QString name = row >= 0 ? customers_.textAt(row, 1) : QString();
     return BetListFromStoredBets(rows, number, name, salDate);
 }
