@@ -8,6 +8,9 @@ cd "$(dirname "$0")/.."
 
 if [ "$(id -u)" -eq 0 ]; then as_root=(); else as_root=(sudo); fi
 export TAVRIN_WIN_CACHE=${TAVRIN_WIN_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/tavrin-win}
+# Every Wine call (libtool's winepath among them) uses the cache's own prefix,
+# never ~/.wine, and makes no menu entries on this machine.
+export WINEPREFIX=$TAVRIN_WIN_CACHE/wine WINEDEBUG=${WINEDEBUG:--all} WINEDLLOVERRIDES="winemenubuilder.exe=d;mscoree=d;mshtml=d"
 . scripts/windows/libraries.sh
 # At the end: what the script started is stopped, and a failure names the
 # stage it stopped in.
@@ -58,7 +61,6 @@ for prefix in $(win_prefixes | tr ';' ' '); do
 done
 runtime=(/usr/lib/gcc/$triple/12-posix /usr/$triple/lib)
 mkdir -p "$build"
-export WINEPREFIX=$TAVRIN_WIN_CACHE/wine WINEDEBUG=${WINEDEBUG:--all} WINEDLLOVERRIDES="winemenubuilder.exe=d;mscoree=d;mshtml=d"
 # Every DLL the build's programs load: Qt, the libraries, the compiler's runtime.
 winepath_list=""
 for dir in "$qt/bin" $(win_prefixes | tr ';' '\n' | sed 's|$|/bin|') "${runtime[@]}"; do
@@ -92,7 +94,8 @@ stage "tests under Wine (offscreen)"
 if [ ! -f "$WINEPREFIX/system.reg" ]; then
   /usr/lib/wine/wine64 wineboot --init >&2 2>/dev/null || fail "making the Wine prefix $WINEPREFIX"
 fi
-/usr/lib/wine/wineserver64 -p
+# (exits 2 when the prefix's server already runs)
+/usr/lib/wine/wineserver64 -p || true
 wineserver_started=1
 # The records tests run once on the encrypted file and once on the test
 # servers; Wine hands print jobs to CUPS, whose PDF queue is the default printer.
@@ -128,12 +131,14 @@ pending=("$deploy/Tavrin.exe" "$deploy"/platforms/*.dll "$deploy"/styles/*.dll "
 while [ ${#pending[@]} -gt 0 ]; do
   file=${pending[0]}
   pending=("${pending[@]:1}")
+  # DLL names are not case-sensitive on Windows (libpq is imported as LIBPQ.dll).
   for dll in $($triple-objdump -p "$file" | sed -n 's/^\s*DLL Name: //p'); do
-    [ -e "$deploy/$dll" ] && continue
+    [ -n "$(find "$deploy" -maxdepth 1 -iname "$dll")" ] && continue
     for dir in "${dll_dirs[@]}"; do
-      if [ -f "$dir/$dll" ]; then
-        cp "$dir/$dll" "$deploy/"
-        pending+=("$deploy/$dll")
+      found=$(find "$dir" -maxdepth 1 -iname "$dll" 2>/dev/null | head -n 1)
+      if [ -n "$found" ]; then
+        cp "$found" "$deploy/"
+        pending+=("$deploy/$(basename "$found")")
         break
       fi
     done

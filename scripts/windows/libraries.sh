@@ -140,6 +140,8 @@ build_sqlcipher() {
       LDFLAGS="-L$openssl/lib" LIBS="-lcrypto -lws2_32 -lgdi32 -lcrypt32" >&2 &&
     make lemon.exe >&2 && ln -sf lemon.exe lemon &&
     make -j "$jobs" >&2 && make install >&2)
+  # The program includes <sqlcipher/sqlite3.h>, as Debian's own package has it.
+  sed -i 's|^Cflags:.*|& -I${includedir}|' "$prefix/lib/pkgconfig/sqlcipher.pc"
   rm -rf "$build"
 }
 
@@ -195,11 +197,12 @@ build_googletest() {
 }
 
 build_benchmark() {
+  # Debian's source reads no version from git: GIT_VERSION 0.0.0 takes the project's.
   local source=$1 prefix=$2 build=$TAVRIN_WIN_CACHE/build/benchmark
   rm -rf "$build"
   cmake_cross -S "$source" -B "$build" -DCMAKE_INSTALL_PREFIX="$prefix" \
     -DBENCHMARK_ENABLE_TESTING=OFF -DBENCHMARK_ENABLE_GTEST_TESTS=OFF \
-    -DBENCHMARK_ENABLE_WERROR=OFF >&2
+    -DBENCHMARK_ENABLE_WERROR=OFF -DGIT_VERSION=0.0.0 >&2
   cmake --build "$build" -j "$jobs" >&2
   cmake --install "$build" >&2
   rm -rf "$build"

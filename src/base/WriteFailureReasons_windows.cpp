@@ -7,7 +7,7 @@ namespace {
 constexpr WriteFailureReason Reasons[] = {
     {ERROR_DISK_FULL, u"磁碟空間已滿"},
     {ERROR_HANDLE_DISK_FULL, u"磁碟空間已滿"},
-    {ERROR_DISK_QUOTA_EXCEEDED, u"磁碟配額已用完"},
+    {1295, u"磁碟配額已用完"}, // ERROR_DISK_QUOTA_EXCEEDED, missing from mingw's headers
     {ERROR_FILE_TOO_LARGE, u"檔案大小超過系統限制"},
     {ERROR_ACCESS_DENIED, u"沒有寫入這個檔案的權限"},
     {ERROR_SHARING_VIOLATION, u"檔案正被其他程式使用，不能寫入"},

@@ -13,6 +13,7 @@
 #include "records/NumberTexts.h"
 #include "records/ServerDialect.h"
 #include "records/ServerSettings.h"
+#include "records/SocketWait.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -21,10 +22,8 @@
 
 #include <libpq-fe.h>
 
-#include <cerrno>
 #include <cmath>
 #include <cstring>
-#include <poll.h>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -639,9 +638,9 @@ std::unique_ptr<ConnectionEngine> ConnectServerEngine(const ServerSettings& sett
             setError(error, RecordsError::ServerUnreachable);
             return nullptr;
         }
-        pollfd socket{PQsocket(conn), static_cast<short>(polling == PGRES_POLLING_READING ? POLLIN : POLLOUT), 0};
-        const int ready = ::poll(&socket, 1, static_cast<int>(std::min<qint64>(deadline.remainingTime(), 50)));
-        if (ready < 0 && errno != EINTR)
+        const int ready = WaitForSocket(PQsocket(conn), polling == PGRES_POLLING_READING,
+                                        static_cast<int>(std::min<qint64>(deadline.remainingTime(), 50)));
+        if (ready < 0)
             break;
         if (ready <= 0) {
             keepWindowsPainted();
