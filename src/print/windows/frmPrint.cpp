@@ -305,7 +305,7 @@ QString frmPrint::PrintSlips(const PrintChoices& choices)
     const DiscardUserInput busy;
     const SlipRun run(results_, stakes_, choices, programDir_);
     return PrintAndReport(
-        services_.printers, [&](Printer& printer) { return run.print(printer, &geometry_); },
+        services_.subsystems.get<PrinterFactory>(), [&](Printer& printer) { return run.print(printer, &geometry_); },
         [&](const QString& printer) { return SheetsSentMessage(run.pageCount(), QStringLiteral("投注單"), printer); });
 }
 

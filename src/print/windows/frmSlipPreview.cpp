@@ -44,7 +44,7 @@ frmSlipPreview::frmSlipPreview(std::unique_ptr<SlipRun> run, const QString& summ
     : QDialog(parent)
     , run_(std::move(run))
     , messages_(services.messages)
-    , printers_(services.printers)
+    , printers_(services.subsystems.get<PrinterFactory>())
 {
     setObjectName(QStringLiteral("frmSlipPreview"));
     setWindowTitle(QStringLiteral("投注單預覽"));

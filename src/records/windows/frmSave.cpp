@@ -5,7 +5,7 @@
 #include "records/PurchaseRows.h"
 #include "records/RecordsStatements.h"
 #include "records/windows/NoticePanel.h"
-#include "records/windows/RecordsWindows.h"
+#include "records/windows/CustomerWindow.h"
 #include "shell/GridView.h"
 #include "shell/LetterWidth.h"
 #include "shell/Messages.h"

@@ -16,7 +16,7 @@
 frmPrintNote::frmPrintNote(WindowServices& services, QWidget* parent)
     : QDialog(parent)
     , messages_(services.messages)
-    , printers_(services.printers)
+    , printers_(services.subsystems.get<PrinterFactory>())
 {
     setObjectName(QStringLiteral("frmPrintNote"));
     setWindowTitle(QStringLiteral("4星彩包牌便條紙列印"));
