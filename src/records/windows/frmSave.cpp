@@ -103,7 +103,7 @@ void frmSave::LoadCustomers()
         return;
     AppendCustomerRows(customers_, list);
     // The current row is the last customer written, or the header row.
-    customers_.setRow(customers_.rows() - 2);
+    customers_.setRow(customers_.itemCount());
     if (customers_.row() > 0)
         mfgCustom_H_->setCurrentIndex(mfgCustom_H_->model()->index(customers_.row(), 0));
 }
