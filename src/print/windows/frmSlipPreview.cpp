@@ -3,6 +3,7 @@
 #include "combine/PlayTypes.h"
 #include "print/SlipPlan.h"
 #include "print/windows/SlipPageView.h"
+#include "shell/ButtonRow.h"
 #include "shell/DiscardUserInput.h"
 #include "shell/Messages.h"
 #include "shell/WindowServices.h"
@@ -30,9 +31,7 @@ constexpr int WheelStep = 120;
 
 QPushButton* Button(const QString& name, const QString& caption, QWidget* parent)
 {
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(name);
-    button->setAutoDefault(false);
+    QPushButton* button = CommandButton(caption, name, parent);
     button->setFocusPolicy(Qt::TabFocus);
     return button;
 }

@@ -6,6 +6,7 @@
 #include "records/RecordsStatements.h"
 #include "records/windows/NoticePanel.h"
 #include "records/windows/CustomerWindow.h"
+#include "shell/ButtonRow.h"
 #include "shell/GridView.h"
 #include "shell/LetterWidth.h"
 #include "shell/Messages.h"
@@ -53,10 +54,7 @@ void frmSave::createControls()
     auto* buttons = new QVBoxLayout;
     buttons->setSpacing(12);
     const auto add = [&](const QString& name, const QString& caption, void (frmSave::*handler)()) {
-        auto* button = new QPushButton(caption, this);
-        button->setObjectName(name);
-        button->setAutoDefault(false);
-        button->setMinimumSize(140, 44);
+        QPushButton* button = CommandButton(caption, name, this, {140, 44});
         buttons->addWidget(button);
         connect(button, &QPushButton::clicked, this, handler);
         return button;

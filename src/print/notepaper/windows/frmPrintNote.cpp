@@ -3,6 +3,7 @@
 #include "base/NumberText.h"
 #include "print/notepaper/NotepaperImage.h"
 #include "print/notepaper/NotepaperPrinting.h"
+#include "shell/ButtonRow.h"
 #include "shell/Messages.h"
 
 #include <QComboBox>
@@ -49,12 +50,8 @@ frmPrintNote::frmPrintNote(WindowServices& services, QWidget* parent)
     row->addWidget(cboNum_);
     row->addWidget(after);
     row->addStretch(1);
-    cmdPrint_ = new QPushButton(QStringLiteral("列  印"), this);
-    cmdPrint_->setObjectName(QStringLiteral("cmdPrint"));
-    cmdPrint_->setAutoDefault(false);
-    cmdCancel_ = new QPushButton(QStringLiteral("離  開"), this);
-    cmdCancel_->setObjectName(QStringLiteral("cmdCancel"));
-    cmdCancel_->setAutoDefault(false);
+    cmdPrint_ = CommandButton(QStringLiteral("列  印"), QStringLiteral("cmdPrint"), this);
+    cmdCancel_ = CommandButton(QStringLiteral("離  開"), QStringLiteral("cmdCancel"), this);
     row->addWidget(cmdPrint_);
     row->addWidget(cmdCancel_);
     layout->addLayout(row);
