@@ -13,6 +13,7 @@
 #include "print/calibration/windows/frmSetPrinter.h"
 #include "print/notepaper/windows/frmPrintNote.h"
 #include "print/windows/frmPrint.h"
+#include "records/PrizeTables.h"
 #include "records/draws/InstantCheckNow.h"
 #include "records/draws/windows/DrawsWindows.h"
 #include "records/windows/RecordsWindows.h"
@@ -371,8 +372,9 @@ BetList frmTavrin::resultsBetList() const
 
 void frmTavrin::cmdCheck2_Click()
 {
-    const InstantCheckResult result = RunInstantCheck(results_, picBox1_->selection().plays, picBox2_->drawTexts());
-    picBox2_->showCheckLines(result.lines);
+    InstantCheckResult result = RunInstantCheck(results_, picBox1_->selection().plays, picBox2_->drawTexts());
+    // This check pays by the play-code table, unlike "現行規則對獎".
+    picBox2_->showCheckLines(result.lines << QString::fromUtf16(OldRulesLine));
 }
 
 void frmTavrin::cmdBack_Click()
