@@ -3,6 +3,7 @@
 #include "combine/BetList.h"
 #include "combine/ResultSet.h"
 #include "combine/StandardCombination.h"
+#include "filter/ConditionFilter.h"
 #include "filter/DeletionMethods.h"
 #include "filter/DeletionUndo.h"
 #include "records/windows/RecordsWindows.h"
@@ -94,4 +95,6 @@ private:
     QPushButton* cmdCheck_ = nullptr;
     QPushButton* cmdUndo_ = nullptr;
     DeletionUndo undo_;
+    // The conditions of "條件刪除" last applied, kept in Selection.ini.
+    FilterConditions filterConditions_;
 };
