@@ -48,7 +48,9 @@ int totalBets(const ResultSet& results)
     return bets;
 }
 
-void runDeletion(benchmark::State& state, DeletionMethod method)
+// Times `remove(results, selection)` over a fresh copy of the set each time.
+template <class Remove>
+void runRemoval(benchmark::State& state, Remove remove)
 {
     const Selection selection = selectionFor(state);
     ResultSet pristine;
@@ -59,10 +61,17 @@ void runDeletion(benchmark::State& state, DeletionMethod method)
         state.PauseTiming();
         restore(results, pristine);
         state.ResumeTiming();
-        benchmark::DoNotOptimize(RunDeletionMethod(method, results, selection));
+        benchmark::DoNotOptimize(remove(results, selection));
     }
     state.counters["bets_before"] = totalBets(pristine);
     state.counters["bets_after"] = totalBets(results);
+}
+
+void runDeletion(benchmark::State& state, DeletionMethod method)
+{
+    runRemoval(state, [method](ResultSet& results, const Selection& selection) {
+        return RunDeletionMethod(method, results, selection);
+    });
 }
 
 void DeletionPureOdd(benchmark::State& state)
@@ -157,20 +166,10 @@ FilterConditions everyCondition()
 // "刪除" of 條件刪除 with every condition over the same sets as the methods.
 void ConditionFilter(benchmark::State& state)
 {
-    const Selection selection = selectionFor(state);
     const FilterConditions conditions = everyCondition();
-    ResultSet pristine;
-    RunStandardCombination(selection, pristine, ColumnWidthTwips);
-    ResultSet results;
-    RunStandardCombination(selection, results, ColumnWidthTwips);
-    for (auto _ : state) {
-        state.PauseTiming();
-        restore(results, pristine);
-        state.ResumeTiming();
-        benchmark::DoNotOptimize(ApplyConditions(conditions, results, selection).kept);
-    }
-    state.counters["bets_before"] = totalBets(pristine);
-    state.counters["bets_after"] = totalBets(results);
+    runRemoval(state, [&conditions](ResultSet& results, const Selection& selection) {
+        return ApplyConditions(conditions, results, selection).kept;
+    });
 }
 
 // The live count of the window, recounted at each change of a control.

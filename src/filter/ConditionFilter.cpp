@@ -220,7 +220,7 @@ ConditionCount CountConditions(const FilterConditions& conditions, const ResultS
         if (!selection.plays[play])
             continue;
         const GridData& grid = results.grid(play);
-        for (int r = 1; r <= grid.rows() - 2; ++r)
+        for (int r = 1; r <= results.betCount(play); ++r)
             ++(test->keepsRow(grid, r, play) ? count.kept : count.removed);
     }
     return count;
