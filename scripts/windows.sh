@@ -97,6 +97,9 @@ fi
 # (exits 2 when the prefix's server already runs)
 /usr/lib/wine/wineserver64 -p || true
 wineserver_started=1
+# Wine's own services start with the first program and would hold CTest's
+# output pipes open: started here, away from them.
+/usr/lib/wine/wine64 cmd /c ver >/dev/null 2>&1 </dev/null || true
 # The records tests run once on the encrypted file and once on the test
 # servers; Wine hands print jobs to CUPS, whose PDF queue is the default printer.
 if [ -z "${TAVRIN_PG_DIR:-}" ]; then
@@ -133,7 +136,7 @@ while [ ${#pending[@]} -gt 0 ]; do
   pending=("${pending[@]:1}")
   # DLL names are not case-sensitive on Windows (libpq is imported as LIBPQ.dll).
   for dll in $($triple-objdump -p "$file" | sed -n 's/^\s*DLL Name: //p'); do
-    [ -n "$(find "$deploy" -maxdepth 1 -iname "$dll")" ] && continue
+    if [ -n "$(find "$deploy" -maxdepth 1 -iname "$dll")" ]; then continue; fi
     for dir in "${dll_dirs[@]}"; do
       found=$(find "$dir" -maxdepth 1 -iname "$dll" 2>/dev/null | head -n 1)
       if [ -n "$found" ]; then
