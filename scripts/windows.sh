@@ -100,15 +100,25 @@ wineserver_started=1
 # Wine's own services start with the first program and would hold CTest's
 # output pipes open: started here, away from them.
 /usr/lib/wine/wine64 cmd /c ver >/dev/null 2>&1 </dev/null || true
-# The records tests run once on the encrypted file and once on the test
-# servers; Wine hands print jobs to CUPS, whose PDF queue is the default printer.
+# The records tests run once on the encrypted file and once on the test servers.
 if [ -z "${TAVRIN_PG_DIR:-}" ]; then
   eval "$(bash scripts/pgtest.sh start)" || fail "starting the PostgreSQL test servers"
   servers_started=1
 fi
+# Qt's Traditional Chinese texts where the tests' Qt looks for them (the .qm
+# files are the same on every system).
+mkdir -p "$qt/translations"
+cp /usr/share/qt6/translations/qtbase_zh_TW.qm "$qt/translations/"
+# The servers' certificates as a Windows program names them (a path from "/"
+# would be taken on the drive of the program's folder).
+for variable in TAVRIN_PG_ROOTCERT TAVRIN_PG_OTHER_ROOTCERT; do
+  if [ -n "${!variable:-}" ]; then export "$variable=Z:${!variable//\//\\}"; fi
+done
 export TAVRIN_REQUIRE_TEST_SERVER=1 TAVRIN_CUPS_PDF_DIR=${TAVRIN_CUPS_PDF_DIR:-/var/spool/tavrin-cups-pdf}
+# The tests labelled cups read the PDF the queue wrote back with poppler's
+# tools, Linux programs that a Windows program cannot start: left out.
 tests_ok=1
-ctest --test-dir "$build" -j "$jobs" --timeout 600 --output-on-failure -E "${TAVRIN_WIN_TEST_EXCLUDE:-^$}" \
+ctest --test-dir "$build" -j "$jobs" --timeout 300 --output-on-failure -LE cups -E "${TAVRIN_WIN_TEST_EXCLUDE:-^$}" \
   >"$build/ctest.log" 2>&1 || tests_ok=0
 grep -E "tests passed|Failed  |Not Run|\*\*\*Timeout|Exception" "$build/ctest.log" >&2 || true
 
@@ -138,7 +148,7 @@ while [ ${#pending[@]} -gt 0 ]; do
   for dll in $($triple-objdump -p "$file" | sed -n 's/^\s*DLL Name: //p'); do
     if [ -n "$(find "$deploy" -maxdepth 1 -iname "$dll")" ]; then continue; fi
     for dir in "${dll_dirs[@]}"; do
-      found=$(find "$dir" -maxdepth 1 -iname "$dll" 2>/dev/null | head -n 1)
+      found=$(find "$dir" -maxdepth 1 -iname "$dll" 2>/dev/null | head -n 1 || true)
       if [ -n "$found" ]; then
         cp "$found" "$deploy/"
         pending+=("$deploy/$(basename "$found")")
