@@ -115,10 +115,29 @@ for variable in TAVRIN_PG_ROOTCERT TAVRIN_PG_OTHER_ROOTCERT; do
   if [ -n "${!variable:-}" ]; then export "$variable=Z:${!variable//\//\\}"; fi
 done
 export TAVRIN_REQUIRE_TEST_SERVER=1 TAVRIN_CUPS_PDF_DIR=${TAVRIN_CUPS_PDF_DIR:-/var/spool/tavrin-cups-pdf}
-# The tests labelled cups read the PDF the queue wrote back with poppler's
-# tools, Linux programs that a Windows program cannot start: left out.
+# Tests that cannot run under Wine, left out with their reason. The tests
+# labelled cups, and these, read the printed PDF back with poppler's tools,
+# Linux programs that a Windows program cannot start:
+not_under_wine=(
+  BetListLayout.APdfReadBackHoldsEveryBetCountAndTotal
+  PrintWindowTest.PrintedPdfShowsTheMarksWhereTheGeometryPutsThem
+  SlipPreviewTest.MarksPastTheDrawableAreaShowAndItsEdgeIsMarked
+  SlipPreviewTest.PdfHoldsEverySheetWithItsMarksAndNothingElse
+  SlipPreviewTest.TheAddedSuffixNeverReplacesAFileWithoutAsking
+  BetListWindowTest.SavesAPdfAndAsksBeforeReplacingOne
+  NotepaperPrintingTest.APdfOfThreePagesHasThreePages
+  # moves the documents folder through HOME and XDG_CONFIG_HOME (Windows reads it from the registry)
+  QtDialogsTest.SpeakChineseAndOpenInTheDocumentsFolderThenTheLastFolder
+  # deletes and moves the open records file (Windows refuses both while it is open)
+  DrawWindowTest.AFileDeletedMovedOrReplacedUnderTheWindowIsNamedSo
+  # Qt's offscreen platform with a screen configuration file ends the program under Wine
+  'WindowsFitTest\.'
+  # the page break comes out otherwise with the font Wine's Qt measures: the total alone on the last page
+  BetListLayout.A4PagesHoldEveryBetOnceWithHeadingsFiguresTotalAndPageNumbers
+)
+exclude=$(IFS='|'; echo "${not_under_wine[*]}")
 tests_ok=1
-ctest --test-dir "$build" -j "$jobs" --timeout 300 --output-on-failure -LE cups -E "${TAVRIN_WIN_TEST_EXCLUDE:-^$}" \
+ctest --test-dir "$build" -j "$jobs" --timeout 300 --output-on-failure -LE cups -E "${TAVRIN_WIN_TEST_EXCLUDE:-$exclude}" \
   >"$build/ctest.log" 2>&1 || tests_ok=0
 grep -E "tests passed|Failed  |Not Run|\*\*\*Timeout|Exception" "$build/ctest.log" >&2 || true
 
