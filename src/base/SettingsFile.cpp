@@ -191,7 +191,7 @@ QList<QByteArray> LinesOf(const QByteArray& bytes)
 } // namespace
 
 bool WriteSetting(const QString& path, QStringView section, QStringView key, QStringView value, QString* error,
-                  SectionEnd end)
+                  SectionEnd end, FileAccess access)
 {
     const QString target = WritableFileTarget(path, error);
     if (target.isEmpty())
@@ -235,7 +235,7 @@ bool WriteSetting(const QString& path, QStringView section, QStringView key, QSt
             lines.back() += "\r\n";
         lines << section.toUtf8() + "\r\n" << line;
     }
-    return WriteFileAtomically(target, lines.join(), error);
+    return WriteFileAtomically(target, lines.join(), error, access);
 }
 
 QString ProgramFilePath(const QString& directory, const QString& fileName)

@@ -120,7 +120,7 @@ TEST_F(CustomerActionsTest, AFailedWriteIsReportedAndTheGridStaysAsStored)
     exec("CREATE TRIGGER no_insert BEFORE INSERT ON CUSTOM_H BEGIN SELECT RAISE(ABORT, 'refused'); END");
     EXPECT_EQ(AddCustomerRecord(db(), grid, {QStringLiteral("C2"), {}, {}, {}, {}}),
               RecordsErrorMessage(RecordsError::StatementFailed));
-    // The edit's delete is undone with its insert.
+    exec("CREATE TRIGGER no_update BEFORE UPDATE ON CUSTOM_H BEGIN SELECT RAISE(ABORT, 'refused'); END");
     EXPECT_EQ(EditCustomerRecord(db(), grid, {QStringLiteral("C1"), QStringLiteral("x"), {}, {}, {}}),
               RecordsErrorMessage(RecordsError::StatementFailed));
     EXPECT_EQ(table(), initial);

@@ -327,8 +327,3 @@ RecordsError StoreNewDrawPeriod(RecordsDatabase& db, const DrawPeriod& period)
 {
     return inOwnTransaction(db, [&](Transaction& t) { return DrawPeriodWriter(t).insert(period); });
 }
-
-RecordsError DeleteDrawPeriod(RecordsDatabase& db, qint64 vouNo)
-{
-    return inOwnTransaction(db, [&](Transaction& t) { return EraseDrawPeriod(t, vouNo); });
-}

@@ -1,5 +1,6 @@
 #include "records/windows/base/RecordsWindow.h"
 
+#include "records/DatabasePassword.h"
 #include "records/RecordsFile.h"
 #include "shell/Messages.h"
 #include "shell/WindowServices.h"
@@ -25,6 +26,8 @@ bool RecordsWindow::connectRecords()
     db_ = OpenRecords(programDir_, &error);
     if (!db_)
         messages_.ShowMessage(error);
+    else if (const QString warning = PasswordReadableWarningOnce(programDir_); !warning.isEmpty())
+        messages_.ShowMessage(warning);
     return db_ != nullptr;
 }
 
