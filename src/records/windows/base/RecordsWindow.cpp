@@ -8,6 +8,7 @@ RecordsWindow::RecordsWindow(WindowServices& services, QWidget* parent)
     : QDialog(parent)
     , programDir_(services.programDir)
     , messages_(services.messages)
+    , busyTimeoutMs_(services.subsystems.get<RecordsWait>().busyTimeoutMs)
 {
     setModal(true);
 }
@@ -22,7 +23,7 @@ bool RecordsWindow::connectRecords()
 {
     db_.reset();
     QString error;
-    db_ = OpenRecords(programDir_, &error);
+    db_ = OpenRecords(programDir_, &error, nullptr, busyTimeoutMs_);
     if (!db_)
         messages_.ShowMessage(error);
     return db_ != nullptr;

@@ -46,5 +46,6 @@ protected:
 private:
     QString programDir_;
     Messages& messages_;
+    int busyTimeoutMs_;
     std::unique_ptr<RecordsDatabase> db_;
 };
