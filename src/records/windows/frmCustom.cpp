@@ -23,6 +23,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -211,6 +212,21 @@ CustomerFields frmCustom::editFields() const
     return {txtCustom_No_->text(), txtCustom_Name_->text(), txtTEL1_->text(), txtTEL2_->text(), txtMemo1_->text()};
 }
 
+bool frmCustom::newCustomerTyped() const
+{
+    const CustomerFields fields = editFields();
+    const bool typed = std::any_of(fields.begin(), fields.end(), [](const QString& text) { return !text.isEmpty(); });
+    return typed && (fields[0].isEmpty() || FindCustomerRow(customers_, fields[0]) < 0);
+}
+
+void frmCustom::reject()
+{
+    if (newCustomerTyped() &&
+        !questions_.Ask(QStringLiteral("提示訊息"), QStringLiteral("新增的客戶資料尚未存檔,確定要離開嗎?")))
+        return;
+    RecordsWindow::reject();
+}
+
 void frmCustom::customerRowClicked(int row)
 {
     const std::array<QLineEdit*, 5> boxes = {txtCustom_No_, txtCustom_Name_, txtTEL1_, txtTEL2_, txtMemo1_};
@@ -261,17 +277,33 @@ void frmCustom::cmdAdd_Click()
 
 void frmCustom::cmdEdit_Click()
 {
-    if (db())
-        report(EditCustomerRecord(*db(), customers_, editFields()));
+    if (!db())
+        return;
+    const QString message = EditCustomerRecord(*db(), customers_, editFields());
+    report(message);
+    // The purchases stay the customer's: the list shows them again when
+    // typing in the number box had emptied it.
+    if (message.isEmpty() && lstRecord_->tag() != txtCustom_No_->text())
+        LoadPurchaseList();
 }
 
 void frmCustom::cmdDel_Click()
 {
-    if (db()) {
-        report(DeleteCustomerRecord(*db(), customers_, editFields(), [this](const QString& question) {
-            return questions_.Ask(QStringLiteral("提示訊息"), question);
-        }));
-    }
+    if (!db())
+        return;
+    bool confirmed = false;
+    const QString message = DeleteCustomerRecord(*db(), customers_, editFields(), [&](const QString& question) {
+        confirmed = questions_.Ask(QStringLiteral("提示訊息"), question);
+        return confirmed;
+    });
+    report(message);
+    if (!message.isEmpty() || !confirmed)
+        return;
+    // Nothing of the deleted customer stays on screen.
+    for (QLineEdit* box : {txtCustom_No_, txtCustom_Name_, txtTEL1_, txtTEL2_, txtMemo1_})
+        box->clear();
+    lstRecord_->reset(QString());
+    ClearResultGrids();
 }
 
 void frmCustom::cmdDelRecord_Click()
@@ -295,14 +327,19 @@ void frmCustom::Command1_Click()
 
 std::optional<BetList> frmCustom::selectedBetList()
 {
-    const QString entry = lstRecord_->selectedText();
-    if (entry.trimmed().isEmpty() || !db())
+    if (!db())
         return std::nullopt;
+    const QString entry = lstRecord_->selectedText();
     const QString number = lstRecord_->tag();
     const QString salDate = SalDateFromEntry(entry);
     std::vector<StoredBet> rows;
-    if (!succeeded(PurchaseRows(*db(), number, salDate, rows)))
+    if (!salDate.isEmpty() && !succeeded(PurchaseRows(*db(), number, salDate, rows)))
         return std::nullopt;
+    // None chosen, or one deleted meanwhile (here or at another counter).
+    if (rows.empty()) {
+        messages().ShowMessage(QStringLiteral("請先選擇一筆購買記錄 !!"));
+        return std::nullopt;
+    }
     const int row = FindCustomerRow(customers_, number);
     const QString name = row >= 0 ? customers_.textAt(row, 1) : QString();
     return BetListFromStoredBets(rows, number, name, salDate);

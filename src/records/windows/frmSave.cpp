@@ -2,8 +2,10 @@
 
 #include "records/CustomerRows.h"
 #include "records/PurchaseBetList.h"
+#include "records/PurchaseEntry.h"
 #include "records/PurchaseRows.h"
 #include "records/RecordsStatements.h"
+#include "records/SamePurchase.h"
 #include "records/windows/NoticePanel.h"
 #include "records/windows/CustomerWindow.h"
 #include "shell/ButtonRow.h"
@@ -134,6 +136,8 @@ void frmSave::cmdPrint_Click()
     if (!questions_.Ask(QStringLiteral("提示訊息"),
                         QStringLiteral("確定要將號碼組合資料存檔到 [") % number % QStringLiteral("] ?")))
         return;
+    if (!differentOrConfirmed(number))
+        return;
 
     RecordsError failure = RecordsError::None;
     Purchase purchase;
@@ -156,6 +160,26 @@ void frmSave::cmdPrint_Click()
     else
         messages().ShowMessage(failure == RecordsError::None ? QStringLiteral("存檔完畢 !")
                                                              : RecordsErrorMessage(failure));
+}
+
+bool frmSave::differentOrConfirmed(const QString& number)
+{
+    std::array<QString, PlayCount> amounts;
+    for (int play = 0; play < PlayCount; ++play)
+        amounts[static_cast<std::size_t>(play)] = selection_.amountText(play);
+    QString stored;
+    {
+        NoticeGuard notice(*picMsg_, *this);
+        const Purchase purchase = PurchaseFromResults(results_, selection_.plays, amounts, number, QString());
+        if (!succeeded(FindSamePurchase(*db(), purchase, stored)))
+            return false;
+    }
+    if (stored.isEmpty())
+        return true;
+    const QString name = customers_.textAt(customers_.row(), 1);
+    return questions_.Ask(QStringLiteral("提示訊息"), QStringLiteral("這組投注已經存給 ") % number % u' ' % name %
+                                                         QStringLiteral(" (") % PurchaseTimeText(stored) %
+                                                         QStringLiteral("),要再存一次嗎?"));
 }
 
 void frmSave::cmdList_Click()

@@ -45,6 +45,9 @@ private:
     void createControls();
     void cmdCustom_Click();
     void cmdPrint_Click();
+    // Whether the result set is not stored for the customer already, or the
+    // user wants it stored once more.
+    bool differentOrConfirmed(const QString& number);
     void cmdList_Click();
     void cmdCsv_Click();
 

@@ -202,4 +202,5 @@ void frmCustom_CHK::cmdCheck2_Click()
     if (!succeeded(outcome.error))
         return;
     lstCheck_->addItems(outcome.lines);
+    lstCheck_->addItems(outcome.rules);
 }
