@@ -13,7 +13,10 @@ QString DialogFileChoosers::openFile(QWidget* parent, const QString& title, cons
 
 QStringList DialogFileChoosers::openFiles(QWidget* parent, const QString& title, const QString& filter)
 {
-    return QFileDialog::getOpenFileNames(parent, title, QString(), filter);
+    const QStringList files = QFileDialog::getOpenFileNames(parent, title, FileDialogFolder().start(), filter);
+    if (!files.isEmpty())
+        FileDialogFolder().chosen(files.front());
+    return files;
 }
 
 QString DialogFileChoosers::saveFile(QWidget* parent, const QString& title, const QString& suggested,
