@@ -1,6 +1,8 @@
 #include "records/windows/base/RecordsWindow.h"
 
+#include "records/CustomerRows.h"
 #include "records/RecordsFile.h"
+#include "records/RecordsStatements.h"
 #include "shell/Messages.h"
 #include "shell/WindowServices.h"
 
@@ -27,6 +29,17 @@ bool RecordsWindow::connectRecords()
     if (!db_)
         messages_.ShowMessage(error);
     return db_ != nullptr;
+}
+
+bool RecordsWindow::loadCustomers(GridData& customers)
+{
+    if (!connectRecords())
+        return false;
+    std::vector<CustomerRecord> list;
+    if (!succeeded(CustomerList(*db_, list)))
+        return false;
+    AppendCustomerRows(customers, list);
+    return true;
 }
 
 bool RecordsWindow::succeeded(RecordsError error)

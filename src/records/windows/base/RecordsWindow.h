@@ -8,6 +8,7 @@
 
 #include <memory>
 
+class GridData;
 class Messages;
 struct WindowServices;
 
@@ -34,6 +35,10 @@ protected:
     void disconnectRecords() { db_.reset(); }
     // The open connection; null while there is none.
     RecordsDatabase* db() const { return db_.get(); }
+
+    // Connects and appends the stored customers to `customers`; on failure
+    // the user is told why and false is returned.
+    bool loadCustomers(GridData& customers);
 
     // True for RecordsError::None; otherwise shows the error's message.
     bool succeeded(RecordsError error);
