@@ -15,6 +15,7 @@
 #include "print/calibration/windows/frmSetPrinter.h"
 #include "print/notepaper/windows/frmPrintNote.h"
 #include "print/windows/frmPrint.h"
+#include "records/PrizeTables.h"
 #include "records/draws/InstantCheckNow.h"
 #include "records/draws/windows/DrawsWindows.h"
 #include "records/windows/RecordsWindows.h"
@@ -303,18 +304,36 @@ void frmTavrin::runCombination(CombinationRun run)
     showPage(true);
     frmMessage2 wait(this);
     wait.showPainted();
-    // A new result set: no deletion of the old one is taken back.
-    undo_.clear();
+    // A thinned set stays within reach of "復原".
+    undo_.recordReplaced(results_, madeWith_);
     updateUndoButton();
     run(selection, results_, picBox2_->columnWidthTwips());
+    madeWith_ = selection;
     picBox2_->showPlays(selection.plays);
 }
 
+namespace {
+
+int allBets(const ResultSet& results)
+{
+    int count = 0;
+    for (int play = 0; play < PlayCount; ++play)
+        count += results.betCount(play);
+    return count;
+}
+
+} // namespace
+
 void frmTavrin::deleteBets(DeletionMethod method)
 {
-    undo_.record(results_);
+    ResultSnapshot before(results_);
+    const int bets = allBets(results_);
+    const QString message = RunDeletionMethod(method, results_, picBox1_->selection());
+    // A method that removed nothing leaves nothing to take back.
+    if (allBets(results_) != bets)
+        undo_.record(std::move(before));
     updateUndoButton();
-    messages_.ShowMessage(RunDeletionMethod(method, results_, picBox1_->selection()));
+    messages_.ShowMessage(message);
 }
 
 void frmTavrin::cmdCheckNow_Click()
@@ -330,8 +349,16 @@ void frmTavrin::cmdCheckNow_Click()
 
 void frmTavrin::cmdUndo_Click()
 {
-    undo_.undo(results_);
+    std::optional<Selection> madeWith;
+    if (!undo_.undo(results_, &madeWith))
+        return;
     updateUndoButton();
+    if (!madeWith)
+        return;
+    // A set a later run replaced: its play ticks and stakes come back with it.
+    madeWith_ = *madeWith;
+    picBox1_->restorePlays(*madeWith);
+    picBox2_->showPlays(madeWith->plays);
 }
 
 void frmTavrin::updateUndoButton()
@@ -353,8 +380,9 @@ BetList frmTavrin::resultsBetList() const
 
 void frmTavrin::cmdCheck2_Click()
 {
-    const InstantCheckResult result = RunInstantCheck(results_, picBox1_->selection().plays, picBox2_->drawTexts());
-    picBox2_->showCheckLines(result.lines);
+    InstantCheckResult result = RunInstantCheck(results_, picBox1_->selection().plays, picBox2_->drawTexts());
+    // This check pays by the play-code table, unlike "現行規則對獎".
+    picBox2_->showCheckLines(result.lines << QString::fromUtf16(OldRulesLine));
 }
 
 void frmTavrin::cmdBack_Click()

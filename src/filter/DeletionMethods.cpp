@@ -167,7 +167,7 @@ int digitKeyValue(const DigitRow& row, int play)
 // Column 0 of every bet row gets the row's index.
 void renumber(GridData& grid)
 {
-    for (int r = 1; r <= grid.rows() - 2; ++r)
+    for (int r = 1; r <= grid.itemCount(); ++r)
         grid.setNumberAt(r, 0, r);
 }
 
@@ -248,10 +248,10 @@ void RemoveSelectedBets(ResultSet& results, const Selection& selection, const st
         GridData& grid = results.grid(play);
         grid.setRedraw(false);
         if (selection.plays[play]) {
-            // Bet rows are 1 to rows() - 2; the trailing empty row stays.
+            // Bet rows are 1 to itemCount(); the trailing empty row stays.
             remove.assign(static_cast<std::size_t>(grid.rows()), false);
             bool any = false;
-            for (int r = 1; r <= grid.rows() - 2; ++r) {
+            for (int r = 1; r <= grid.itemCount(); ++r) {
                 const bool selected = selects(grid, r, play);
                 remove[static_cast<std::size_t>(r)] = selected;
                 any = any || selected;

@@ -479,7 +479,7 @@ TEST_F(MainWindowTest, CheckByTheRulesInForceBesideTheCheckOfThePart)
     press(QStringLiteral("cmdCheck2"));
     EXPECT_EQ(lines(),
               (QStringList{QStringLiteral("共中獎 2張"), QString(48, u'-'), QStringLiteral("四星正彩    1 張"),
-                           QStringLiteral("三星正彩    1 張")}));
+                           QStringLiteral("三星正彩    1 張"), QStringLiteral("依 2023 年以前的舊制規則對獎")}));
 }
 
 TEST_F(MainWindowTest, ClearUnticksEverythingAndLeavesTheResults)

@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -84,7 +85,7 @@ protected:
     }
 };
 
-TEST_F(ResultsExtrasTest, UndoTakesBackDeletionsByButtonAndCtrlZUntilANewRun)
+TEST_F(ResultsExtrasTest, UndoTakesBackDeletionsThatRemovedBetsByButtonAndCtrlZ)
 {
     combine();
     find<QComboBox>(QStringLiteral("cboCheck_0"))->setCurrentIndex(1);
@@ -98,26 +99,55 @@ TEST_F(ResultsExtrasTest, UndoTakesBackDeletionsByButtonAndCtrlZUntilANewRun)
     EXPECT_FALSE(find<QPushButton>(QStringLiteral("cmdUndo"))->isEnabled());
     press(QStringLiteral("cmdDel1")); // 1357 goes
     const QStringList afterOdd = shown();
-    press(QStringLiteral("cmdDel5")); // nothing repeats a digit: nothing goes
-    press(QStringLiteral("cmdUndo"));
-    EXPECT_EQ(shown(), afterOdd);
+    press(QStringLiteral("cmdDel5")); // nothing repeats a digit: nothing goes, and no step is kept
+    EXPECT_EQ(recorded.messages.shown, (QStringList{QStringLiteral("刪除完畢 !"), QStringLiteral("刪除完畢 !")}));
+    EXPECT_EQ(window->undoSteps(), 1);
     press(QStringLiteral("cmdUndo"));
     EXPECT_EQ(shown(), start);
     EXPECT_FALSE(find<QPushButton>(QStringLiteral("cmdUndo"))->isEnabled());
 
     press(QStringLiteral("cmdDel1"));
+    EXPECT_EQ(shown(), afterOdd);
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     QTest::keyClick(find<QTableView>(QStringLiteral("mfgData_0")), Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(shown(), start) << "Ctrl+Z on the results page";
+}
 
-    press(QStringLiteral("cmdDel1"));
-    EXPECT_EQ(window->undoSteps(), 1);
+TEST_F(ResultsExtrasTest, ANewRunKeepsAThinnedSetForUndoWithItsPlaysAndStakes)
+{
+    combine();
+    press(QStringLiteral("cmdDelete"));
+    press(QStringLiteral("cmdDel1")); // 1357 goes
+    const QStringList thinned = shown();
     press(QStringLiteral("cmdBack2"));
     press(QStringLiteral("cmdBack"));
+    // Another play and stake for the next run.
+    tick(QStringLiteral("chkPlay_0"));
+    tick(QStringLiteral("chkPlay_2"));
+    find<QComboBox>(QStringLiteral("cboPlay2_2"))->setCurrentIndex(3);
     press(QStringLiteral("cmdCombine"));
-    EXPECT_EQ(window->undoSteps(), 0) << "a new run starts afresh";
+    EXPECT_EQ(window->undoSteps(), 2);
+    auto* tabs = find<QTabWidget>(QStringLiteral("SSTab1"));
+    EXPECT_EQ(tabs->currentIndex(), 2);
+
+    // A run over a set that no deletion changed keeps nothing more.
+    press(QStringLiteral("cmdBack"));
+    press(QStringLiteral("cmdCombine"));
+    EXPECT_EQ(window->undoSteps(), 2);
+
     press(QStringLiteral("cmdDelete"));
+    press(QStringLiteral("cmdUndo"));
+    EXPECT_EQ(shown(), thinned);
+    EXPECT_TRUE(find<QCheckBox>(QStringLiteral("chkPlay_0"))->isChecked());
+    EXPECT_FALSE(find<QCheckBox>(QStringLiteral("chkPlay_2"))->isChecked());
+    EXPECT_EQ(find<QComboBox>(QStringLiteral("cboPlay2_2"))->currentIndex(), 0);
+    EXPECT_EQ(tabs->currentIndex(), 0);
+    EXPECT_TRUE(tabs->isTabEnabled(0));
+    EXPECT_FALSE(tabs->isTabEnabled(2));
+    // Then the deletion before it, back to the set as its run made it.
+    press(QStringLiteral("cmdUndo"));
+    EXPECT_EQ(shown().size(), 7) << "header, four bets, the empty row and the totals";
     EXPECT_FALSE(find<QPushButton>(QStringLiteral("cmdUndo"))->isEnabled());
 }
 

@@ -102,8 +102,9 @@ std::string misfit(QWidget& window)
 // every window opens as it does for a user.
 struct ProgramServices {
     explicit ProgramServices(const QString& dir)
-        : services{dir, messages, questions, infoBoxes, clock, SystemPrinterFactory(dir), files, lists}
+        : services{dir, messages, questions, infoBoxes, clock, files, lists}
     {
+        services.subsystems.set(SystemPrinterFactory(dir));
     }
     DialogMessages messages;
     DialogQuestions questions;
