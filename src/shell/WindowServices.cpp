@@ -1,25 +1,26 @@
 #include "shell/WindowServices.h"
 
 #include "shell/ChooserFolder.h"
-
-#include <QFileDialog>
+#include "shell/FileDialogs.h"
 
 QString DialogFileChoosers::openFile(QWidget* parent, const QString& title, const QString& filter)
 {
-    const QString file = QFileDialog::getOpenFileName(parent, title, FileDialogFolder().start(), filter);
+    const QString file =
+        RunFileDialog(parent, FileDialogKind::OpenOne, title, FileDialogFolder().start(), filter).value(0);
     FileDialogFolder().chosen(file);
     return file;
 }
 
 QStringList DialogFileChoosers::openFiles(QWidget* parent, const QString& title, const QString& filter)
 {
-    return QFileDialog::getOpenFileNames(parent, title, QString(), filter);
+    return RunFileDialog(parent, FileDialogKind::OpenMany, title, QString(), filter);
 }
 
 QString DialogFileChoosers::saveFile(QWidget* parent, const QString& title, const QString& suggested,
                                      const QString& filter)
 {
-    const QString file = QFileDialog::getSaveFileName(parent, title, FileDialogFolder().start(suggested), filter);
+    const QString file =
+        RunFileDialog(parent, FileDialogKind::Save, title, FileDialogFolder().start(suggested), filter).value(0);
     FileDialogFolder().chosen(file);
     return file;
 }
