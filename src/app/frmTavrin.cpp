@@ -8,7 +8,9 @@
 #include "base/SettingsFile.h"
 #include "combine/RepeatedCombination.h"
 #include "combine/StandardCombination.h"
+#include "filter/ConditionSettings.h"
 #include "filter/InstantCheck.h"
+#include "filter/windows/frmFilter.h"
 #include "print/windows/BetListWindows.h"
 #include "print/calibration/windows/frmSetPrinter.h"
 #include "print/notepaper/windows/frmPrintNote.h"
@@ -56,6 +58,7 @@ frmTavrin::frmTavrin(WindowServices& services, QWidget* parent)
     , showAllButtons_(ShowAllButtonsSet(services.programDir))
     , messages_(services.messages)
     , questions_(services.questions)
+    , filterConditions_(ReadConditionSettings(services.programDir))
 {
     setObjectName(QStringLiteral("frmTavrin"));
     setWindowTitle(QStringLiteral("Tavrin － 4星彩．3星彩 包牌組合．對獎．投注單列印"));
@@ -225,6 +228,11 @@ QWidget* frmTavrin::createMenu3()
         QPushButton* button = addButton(menu, u"cmdDel" % QString::number(i + 1), DeletionCaption(method).toString());
         connect(button, &QPushButton::clicked, this, [this, method] { deleteBets(method); });
     }
+    connect(addButton(menu, QStringLiteral("cmdFilter"), QStringLiteral("條件刪除")), &QPushButton::clicked, this,
+            [this] {
+                OpenFilterWindow(this, services_, results_, picBox1_->selection(), undo_, filterConditions_);
+                updateUndoButton();
+            });
     cmdUndo_ = addButton(menu, QStringLiteral("cmdUndo"), QStringLiteral("復原"));
     connect(cmdUndo_, &QPushButton::clicked, this, &frmTavrin::cmdUndo_Click);
     updateUndoButton();
@@ -403,6 +411,7 @@ void frmTavrin::closeEvent(QCloseEvent* event)
     RememberedSelection state = picBox1_->remembered();
     state.resultsPage = picBox2_->isVisibleTo(picMain_);
     WriteRememberedSelection(programDir_, state);
+    WriteConditionSettings(programDir_, filterConditions_);
     event->accept();
     QApplication::closeAllWindows();
     QCoreApplication::quit();

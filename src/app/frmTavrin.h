@@ -3,6 +3,7 @@
 #include "combine/BetList.h"
 #include "combine/ResultSet.h"
 #include "combine/StandardCombination.h"
+#include "filter/ConditionFilter.h"
 #include "filter/DeletionMethods.h"
 #include "filter/DeletionUndo.h"
 #include "records/windows/RecordsWindows.h"
@@ -97,4 +98,6 @@ private:
     DeletionUndo undo_;
     // The selection the result set was made with: its play ticks and stakes.
     Selection madeWith_;
+    // The conditions of "條件刪除" last applied, kept in Selection.ini.
+    FilterConditions filterConditions_;
 };

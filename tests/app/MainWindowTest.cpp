@@ -143,6 +143,7 @@ TEST_F(MainWindowTest, ButtonGroupsHoldTheirButtonsInOrder)
           {u"cmdDel4", u"三柱同號", true},
           {u"cmdDel5", u"二柱同號", true},
           {u"cmdDel6", u"同號刪除", true},
+          {u"cmdFilter", u"條件刪除", true},
           {u"cmdUndo", u"復原", true},
           {u"cmdBack2", u"返回上層", true}}},
     };

@@ -1,5 +1,7 @@
 #include "app/frmTavrin.h"
 #include "combine/RememberedSelection.h"
+#include "filter/ConditionSettings.h"
+#include "filter/windows/frmFilter.h"
 #include "print/windows/frmBetList.h"
 #include "support/CsvReader.h"
 #include "support/QtPrinters.h"
@@ -9,6 +11,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStyle>
@@ -145,6 +149,56 @@ TEST_F(ResultsExtrasTest, ANewRunKeepsAThinnedSetForUndoWithItsPlaysAndStakes)
     press(QStringLiteral("cmdUndo"));
     EXPECT_EQ(shown().size(), 7) << "header, four bets, the empty row and the totals";
     EXPECT_FALSE(find<QPushButton>(QStringLiteral("cmdUndo"))->isEnabled());
+}
+
+TEST_F(ResultsExtrasTest, ConditionFilterIsOneUndoStepAndItsConditionsComeBack)
+{
+    combine();
+    press(QStringLiteral("cmdDelete"));
+    const QStringList start = shown();
+    // In the window: 殺號 8 at the fourth position, then "刪除".
+    QString counted;
+    QTimer::singleShot(0, [&] {
+        auto* filter = qobject_cast<frmFilter*>(QApplication::activeModalWidget());
+        ASSERT_NE(filter, nullptr);
+        QTest::keyClicks(filter->findChild<QLineEdit*>(QStringLiteral("txtKill4_3")), QStringLiteral("8"));
+        counted = filter->findChild<QLabel*>(QStringLiteral("lblCount"))->text();
+        QTest::mouseClick(filter->findChild<QPushButton*>(QStringLiteral("cmdApply")), Qt::LeftButton);
+    });
+    press(QStringLiteral("cmdFilter"));
+    EXPECT_EQ(counted, QStringLiteral("保留 2 注，刪除 2 注"));
+    EXPECT_EQ(recorded.messages.shown, QStringList{QStringLiteral("刪除完畢 !")});
+    EXPECT_EQ(window->undoSteps(), 1);
+    EXPECT_TRUE(find<QPushButton>(QStringLiteral("cmdUndo"))->isEnabled());
+    QAbstractItemModel* grid = find<QTableView>(QStringLiteral("mfgData_0"))->model();
+    ASSERT_EQ(grid->rowCount(), 4);
+    for (int r = 1; r <= 2; ++r) {
+        EXPECT_EQ(grid->index(r, 0).data().toString(), QString::number(r));
+        EXPECT_EQ(grid->index(r, 4).data().toString(), QStringLiteral("7"));
+    }
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    QTest::keyClick(find<QTableView>(QStringLiteral("mfgData_0")), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(shown(), start);
+
+    // "取消" keeps the result set and the conditions last applied.
+    FilterConditions opened;
+    QTimer::singleShot(0, [&] {
+        auto* filter = qobject_cast<frmFilter*>(QApplication::activeModalWidget());
+        ASSERT_NE(filter, nullptr);
+        opened = filter->conditions();
+        filter->findChild<QLineEdit*>(QStringLiteral("txtSumMin_0"))->setText(QStringLiteral("30"));
+        QTest::mouseClick(filter->findChild<QPushButton*>(QStringLiteral("cmdCancel")), Qt::LeftButton);
+    });
+    press(QStringLiteral("cmdFilter"));
+    EXPECT_EQ(opened.groups[0].kill[3], QStringLiteral("8"));
+    EXPECT_EQ(shown(), start);
+
+    window->close();
+    window.reset();
+    EXPECT_EQ(ReadConditionSettings(dir.path()), opened) << "kept for the next start";
+    openWindow();
+    EXPECT_TRUE(find(QStringLiteral("picBox2"))->isVisible());
 }
 
 TEST_F(ResultsExtrasTest, CsvAndBetListOfTheResultsPage)

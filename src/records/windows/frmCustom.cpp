@@ -8,6 +8,7 @@
 #include "records/windows/NoticePanel.h"
 #include "records/windows/PurchaseListBox.h"
 #include "records/windows/PurchaseTabs.h"
+#include "shell/ButtonRow.h"
 #include "shell/GridView.h"
 #include "shell/LetterWidth.h"
 #include "shell/Messages.h"
@@ -89,10 +90,7 @@ void frmCustom::createControls()
     // The bet list of the selected purchase, to hand over or take to a spreadsheet.
     auto* listButtons = new QHBoxLayout;
     for (const auto& [name, caption] : {std::pair{QStringLiteral("cmdList"), QStringLiteral("投注明細")}, std::pair{QStringLiteral("cmdCsv"), QStringLiteral("匯出 CSV")}}) {
-        auto* button = new QPushButton(caption, this);
-        button->setObjectName(name);
-        button->setAutoDefault(false);
-        button->setMinimumHeight(38);
+        QPushButton* button = CommandButton(caption, name, this, {0, 38});
         listButtons->addWidget(button);
         const bool csv = name == QStringLiteral("cmdCsv");
         connect(button, &QPushButton::clicked, this, [this, csv] {
@@ -167,10 +165,7 @@ QWidget* frmCustom::createButtons()
     grid->setSpacing(10);
     int placed = 0;
     const auto add = [&](const QString& name, const QString& caption, void (frmCustom::*handler)()) {
-        auto* button = new QPushButton(caption, box);
-        button->setObjectName(name);
-        button->setAutoDefault(false);
-        button->setMinimumSize(120, 38);
+        QPushButton* button = CommandButton(caption, name, box, {120, 38});
         grid->addWidget(button, placed / 2, placed % 2);
         ++placed;
         connect(button, &QPushButton::clicked, this, handler);

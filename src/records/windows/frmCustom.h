@@ -4,7 +4,7 @@
 #include "records/CustomerRows.h"
 #include "records/RecordsError.h"
 #include "records/windows/PurchaseGrids.h"
-#include "records/windows/RecordsWindows.h"
+#include "records/windows/BetListActions.h"
 #include "records/windows/base/RecordsWindow.h"
 
 #include <functional>

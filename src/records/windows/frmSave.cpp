@@ -7,7 +7,8 @@
 #include "records/RecordsStatements.h"
 #include "records/SamePurchase.h"
 #include "records/windows/NoticePanel.h"
-#include "records/windows/RecordsWindows.h"
+#include "records/windows/CustomerWindow.h"
+#include "shell/ButtonRow.h"
 #include "shell/GridView.h"
 #include "shell/LetterWidth.h"
 #include "shell/Messages.h"
@@ -55,10 +56,7 @@ void frmSave::createControls()
     auto* buttons = new QVBoxLayout;
     buttons->setSpacing(12);
     const auto add = [&](const QString& name, const QString& caption, void (frmSave::*handler)()) {
-        auto* button = new QPushButton(caption, this);
-        button->setObjectName(name);
-        button->setAutoDefault(false);
-        button->setMinimumSize(140, 44);
+        QPushButton* button = CommandButton(caption, name, this, {140, 44});
         buttons->addWidget(button);
         connect(button, &QPushButton::clicked, this, handler);
         return button;
@@ -105,7 +103,7 @@ void frmSave::LoadCustomers()
         return;
     AppendCustomerRows(customers_, list);
     // The current row is the last customer written, or the header row.
-    customers_.setRow(customers_.rows() - 2);
+    customers_.setRow(customers_.itemCount());
     if (customers_.row() > 0)
         mfgCustom_H_->setCurrentIndex(mfgCustom_H_->model()->index(customers_.row(), 0));
 }

@@ -2,7 +2,7 @@
 
 #include "base/GridData.h"
 #include "combine/BetList.h"
-#include "records/windows/RecordsWindows.h"
+#include "records/windows/BetListActions.h"
 #include "combine/Selection.h"
 #include "records/RecordsError.h"
 #include "records/windows/base/RecordsWindow.h"
