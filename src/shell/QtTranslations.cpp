@@ -16,7 +16,7 @@ public:
 
     QString translate(const char* context, const char* sourceText, const char*, int) const override
     {
-        if (std::strcmp(context, "QAbstractFileIconProvider") != 0)
+        if (!context || !sourceText || std::strcmp(context, "QAbstractFileIconProvider") != 0)
             return {};
         static constexpr struct {
             const char* source;
