@@ -1,3 +1,4 @@
+#include "print/scan/windows/ScanPanel.h"
 #include "SyntheticScan.h"
 #include "print/PrintSettings.h"
 #include "print/RecordingPrinter.h"
@@ -5,17 +6,17 @@
 #include "print/calibration/CalibrationSolver.h"
 #include "print/calibration/windows/frmCalibrate.h"
 #include "print/calibration/windows/frmSetPrinter.h"
-#include "print/scan/windows/ScanPanel.h"
 #include "print/scan/windows/ScanView.h"
+#include "shell/ControlNames.h"
 #include "support/RecordingServices.h"
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSignalSpy>
-#include <QProgressDialog>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -146,7 +147,9 @@ TEST(ScanPanel, ReadsTheScanAndMeasuresSixClickedBoxes)
         EXPECT_EQ(measured.count(), 1);
         ASSERT_TRUE(panel.unsnappedClick());
         EXPECT_TRUE(panel.view()->overlay().pending);
-        EXPECT_TRUE(Child<QLabel>(&panel, QStringLiteral("lblScanGuide"))->text().startsWith(u"格子 ③：點的地方附近找不到格子的框線"));
+        EXPECT_TRUE(Child<QLabel>(&panel, QStringLiteral("lblScanGuide"))
+                        ->text()
+                        .startsWith(u"格子 ③：點的地方附近找不到格子的框線"));
         EXPECT_EQ(panel.currentBox(), 3);
         ASSERT_TRUE(useClick->isEnabled());
         QTest::mouseClick(useClick, Qt::LeftButton);
@@ -417,6 +420,23 @@ TEST(ScanCalibrationWindows, AutomaticBoxesEndInTheCalibrationFields)
     EXPECT_EQ(panel->view()->overlay().boxesFound.size(), 262u);
     for (int n = 1; n <= ReferenceMarkCount; ++n)
         EXPECT_TRUE(panel->boxSnapped(n)) << n;
+    const auto field = [&](QStringView name, int n) { return Child<QLineEdit>(calibrate, ElementName(name, n)); };
+    EXPECT_NEAR(calibrate->measurement(2).dxMm, panel->offsets()->at(1).dxMm, 0.051);
+    EXPECT_FALSE(field(u"txtDx", 2)->text().isEmpty());
+
+    // A second scan refused: the fields keep nothing of the first one.
+    panel->loadFile(unboxed.path);
+    QTest::mouseClick(automatic, Qt::LeftButton);
+    ASSERT_EQ(messages.shown.size(), 1);
+    EXPECT_FALSE(panel->offsets());
+    for (int n = 1; n <= ReferenceMarkCount; ++n) {
+        EXPECT_TRUE(field(u"txtDx", n)->text().isEmpty()) << n;
+        EXPECT_TRUE(field(u"txtDy", n)->text().isEmpty()) << n;
+    }
+    messages.shown.clear();
+    panel->loadFile(fixture.path);
+    QTest::mouseClick(automatic, Qt::LeftButton);
+    ASSERT_TRUE(panel->offsets());
 
     // Box ① taken where no outline is, in the margin 1.5 mm high: the slip
     // looks crooked, but no warning comes from a box not found by its
