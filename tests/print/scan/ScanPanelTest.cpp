@@ -100,9 +100,12 @@ TEST(ScanPanel, ReadsTheScanAndMeasuresSixClickedBoxes)
         bool holdsDpi;
         const char* file;
         QString shownDpi;
+        const char* note; // what lblScanNote says of the resolution
     };
-    for (const Case& c :
-         {Case{300, false, "slip.png", QStringLiteral("300")}, Case{150, true, "slip.jpg", QStringLiteral("150")}}) {
+    // The image without a resolution of its own states 72 dpi.
+    for (const Case& c : {Case{300, false, "slip.png", QStringLiteral("300"),
+                               "圖檔記載的解析度 72 dpi 不是掃描的解析度，依黑點的大小和間距估計為 300 dpi。"},
+                          Case{150, true, "slip.jpg", QStringLiteral("150"), ""}}) {
         const SyntheticSlip slip = TestSlip(c.dpi, c.holdsDpi);
         const Fixture fixture(slip, c.file);
         RecordingMessages messages;
@@ -119,6 +122,7 @@ TEST(ScanPanel, ReadsTheScanAndMeasuresSixClickedBoxes)
         EXPECT_EQ(asked, 1);
         EXPECT_TRUE(messages.shown.isEmpty()) << messages.shown.join(u'\n').toStdString();
         EXPECT_EQ(Child<QLineEdit>(&panel, QStringLiteral("txtDpi"))->text(), c.shownDpi);
+        EXPECT_EQ(Child<QLabel>(&panel, QStringLiteral("lblScanNote"))->text(), QString::fromUtf8(c.note));
         ASSERT_TRUE(panel.marks().complete());
         EXPECT_EQ(Child<QLabel>(&panel, QStringLiteral("lblCounts"))->text(), ScanMarkCountsText(panel.marks()));
         EXPECT_EQ(panel.view()->overlay().found.size(), panel.marks().pattern.size());

@@ -2,6 +2,8 @@
 
 #include "print/calibration/ReferenceMarks.h"
 
+#include <cmath>
+
 namespace {
 
 // Below this resolution a scan's outlines are soft and thin: the refusal
@@ -60,4 +62,36 @@ QString BoxGridProblemText(const BoxGridFit& fit, const ScanMarks& marks, double
                     .arg(qRound(dpi))
                     .arg(AdvisedScanDpi);
     return text;
+}
+
+QString ScanReadingNote(const ScanReading& reading, double askedDpi, DpiSource source, double stampedDpi)
+{
+    const auto dpi = [](double v) { return QString::number(std::round(v)); };
+    QString note;
+    if (reading.dpiChange == DpiChange::Estimated)
+        note = stampedDpi > 0
+            ? QStringLiteral("圖檔記載的解析度 %1 dpi 不是掃描的解析度，依黑點的大小和間距估計為 %2 dpi。")
+                  .arg(dpi(stampedDpi), dpi(reading.dpi))
+            : QStringLiteral("圖檔沒有記載解析度，依黑點的大小和間距估計為 %1 dpi。").arg(dpi(reading.dpi));
+    else if (reading.dpiChange == DpiChange::Corrected)
+        note = QStringLiteral("解析度可能不對：%1 %2 dpi，但黑點的大小和間距符合 %3 dpi，已改用 %3 dpi。")
+                   .arg(source == DpiSource::File ? QStringLiteral("圖檔記載的是") : QStringLiteral("填的是"),
+                        dpi(askedDpi), dpi(reading.dpi));
+    if (reading.upsideDown)
+        note += QStringLiteral("掃描圖上下顛倒，已轉正後讀取。");
+    return note;
+}
+
+QString ScanReadingProblem(const ScanReading& reading, DpiSource source)
+{
+    if (reading.marks.cause == ScanProblem::TooTurned)
+        return QStringLiteral("掃描圖轉了約 %1°，超過 %2°，讀不出測試圖樣：請把投注單放正重新掃描。")
+            .arg(qRound(std::abs(reading.turnDegrees)))
+            .arg(qRound(MaxScanAngleDegrees));
+    QString problem = reading.marks.problem;
+    if (source == DpiSource::None && !reading.marks.complete() && reading.marks.cause != ScanProblem::Cancelled &&
+        reading.marks.cause != ScanProblem::OtherSlip)
+        problem +=
+            QStringLiteral("（圖檔沒有記載可用的解析度，也無法由黑點估計：請在「解析度 (dpi)」填入掃描時的解析度。）");
+    return problem;
 }

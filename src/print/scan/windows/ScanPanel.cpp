@@ -226,8 +226,9 @@ void ScanPanel::findMarks(DpiSource source)
     progress.close();
     reading_ = false;
 
+    note_ = ScanReadingNote(reading, dpi, source, scan_.stampedDpi);
+    reading.marks.problem = ScanReadingProblem(reading, source);
     marks_ = std::move(reading.marks);
-    note_ = reading.note;
     if (reading.upsideDown) {
         scan_.image = scan_.image.mirrored(true, true);
         picScan_->setImage(scan_.image);
