@@ -9,6 +9,7 @@
 #include "combine/RepeatedCombination.h"
 #include "combine/StandardCombination.h"
 #include "filter/InstantCheck.h"
+#include "analysis/windows/AnalysisWindows.h"
 #include "print/windows/BetListWindows.h"
 #include "print/calibration/windows/frmSetPrinter.h"
 #include "print/notepaper/windows/frmPrintNote.h"
@@ -183,6 +184,8 @@ QWidget* frmTavrin::createMenu1()
             &QPushButton::clicked, this, [this] { OpenDrawsWindow(this, services_); });
     connect(addButton(menu, QStringLiteral("cmdWinners"), QStringLiteral("中獎查詢"), showAllButtons_),
             &QPushButton::clicked, this, [this] { OpenWinnersWindow(this, services_); });
+    connect(addButton(menu, QStringLiteral("cmdTrend"), QStringLiteral("走勢圖"), showAllButtons_),
+            &QPushButton::clicked, this, [this] { OpenTrendWindow(this, services_); });
     connect(addButton(menu, QStringLiteral("cmdSetPrinter"), QStringLiteral("投注單列印調整")), &QPushButton::clicked,
             this, [this] { OpenCalibrationWindow(this, services_); });
     connect(addButton(menu, QStringLiteral("cmdPrintNote"), QStringLiteral(" 4星彩包牌便條紙列印"), showAllButtons_),
