@@ -202,6 +202,8 @@ QWidget* frmTavrin::createMenu2()
             [this] { OpenPrintWindow(this, results_, picBox1_->selection(), services_); });
     connect(addButton(menu, QStringLiteral("cmdList"), QStringLiteral("投注明細")), &QPushButton::clicked, this,
             [this] { OpenBetListWindow(this, services_, resultsBetList()); });
+    connect(addButton(menu, QStringLiteral("cmdPayoff"), QStringLiteral("中獎分析")), &QPushButton::clicked, this,
+            [this] { OpenPayoffWindow(this, services_, resultsBetList()); });
     connect(addButton(menu, QStringLiteral("cmdCsv"), QStringLiteral("匯出 CSV")), &QPushButton::clicked, this,
             [this] { ExportBetListCsv(this, services_, resultsBetList()); });
     cmdCheck_ = addButton(menu, QStringLiteral("cmdCheck"), QStringLiteral("即時對獎"));

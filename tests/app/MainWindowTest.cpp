@@ -132,6 +132,7 @@ TEST_F(MainWindowTest, ButtonGroupsHoldTheirButtonsInOrder)
         {u"picMenu2",
          {{u"cmdPrint", u"列  印", true},
           {u"cmdList", u"投注明細", true},
+          {u"cmdPayoff", u"中獎分析", true},
           {u"cmdCsv", u"匯出 CSV", true},
           {u"cmdCheck", u"即時對獎", true},
           {u"cmdDelete", u"刪除法", true},

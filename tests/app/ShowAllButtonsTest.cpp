@@ -154,7 +154,8 @@ TEST_F(ShowAllButtonsTest, ShownButtonsTakeTheirPlacesAndOpenTheirWindows)
                       play->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, play).center());
     press(QStringLiteral("cmdCombine"));
     EXPECT_EQ(seenFromTop(QStringLiteral("picMenu2")),
-              (QStringList{QStringLiteral("cmdPrint"), QStringLiteral("cmdList"), QStringLiteral("cmdCsv"),
+              (QStringList{QStringLiteral("cmdPrint"), QStringLiteral("cmdList"), QStringLiteral("cmdPayoff"),
+                           QStringLiteral("cmdCsv"),
                            QStringLiteral("cmdCheck"), QStringLiteral("cmdDelete"), QStringLiteral("cmdSave"),
                            QStringLiteral("cmdBack")}));
     EXPECT_EQ(windowOpenedBy(QStringLiteral("cmdSave")), QStringLiteral("frmSave"));
