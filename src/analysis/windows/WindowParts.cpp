@@ -1,20 +1,16 @@
 #include "analysis/windows/WindowParts.h"
 
 #include "print/windows/SlipJobs.h"
+#include "shell/ButtonRow.h"
 #include "shell/ReplaceQuestion.h"
 #include "shell/WindowServices.h"
 
 #include <QDir>
-#include <QPushButton>
 #include <QStandardPaths>
 
 QPushButton* AnalysisButton(QWidget* parent, const QString& name, const QString& caption)
 {
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(name);
-    button->setAutoDefault(false);
-    button->setMinimumSize(110, 36);
-    return button;
+    return CommandButton(caption, name, parent, QSize(110, 36));
 }
 
 QString ChoosePdfPath(QWidget* parent, WindowServices& services, const QString& suggestedName)
