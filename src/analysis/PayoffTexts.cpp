@@ -130,7 +130,7 @@ QString BaselineText(const Backtest& b)
     const BacktestRow& last = b.rows.back();
     return u"依機率期望損益 " % MoneyText(last.expected) % u" 元；九成的情況介於 " % MoneyText(last.low) % u" 元與 " %
         MoneyText(last.high) % u" 元" %
-        (b.exactBand ? QStringLiteral("（逐期精確卷積）") : QStringLiteral("（期數多，以常態近似）"));
+        (b.exactBand ? QStringLiteral("（逐期精確卷積）") : QStringLiteral("（以常態近似）"));
 }
 
 QString BacktestRulesText(const Backtest& b)

@@ -139,6 +139,32 @@ TEST(Payoff, BetsSharingTrailingDigitsWinTogether)
     EXPECT_EQ(grid.textAt(4, 0) + u'|' + grid.textAt(4, 1) + u'|' + grid.textAt(4, 2), u"0|99%|100%");
 }
 
+TEST(Payoff, AtMost200RowsTheRestInOneRow)
+{
+    std::mt19937 random(7);
+    const long long amounts[] = {25, 50, 1250};
+    GameBets b4{Game::Star4, {}, {}};
+    for (int i = 0; i < 400; ++i) {
+        b4.values.push_back(static_cast<int>(random() % 10000));
+        b4.amounts.push_back(amounts[random() % 3]);
+    }
+    const SetPayoff payoff = SetPayoffOf(set(b4, GameBets{Game::Star3, {}, {}}));
+    const PrizeDistribution& d = payoff.dist4;
+    ASSERT_GT(d.values.size(), 200u);
+    GridData grid(2, PayoffColumns, 1, 0);
+    FillPayoffGrid(grid, d);
+    ASSERT_EQ(grid.rows(), 1 + 200 + 1);
+    EXPECT_EQ(grid.textAt(1, 0), MoneyText(static_cast<double>(d.values.back())));
+    EXPECT_EQ(grid.textAt(199, 0), MoneyText(static_cast<double>(d.values[d.values.size() - 199])));
+    // 其他: every prize below the last row shown.
+    std::uint64_t rest = 0;
+    for (std::size_t i = 0; i + 199 < d.values.size(); ++i)
+        rest += d.counts[i];
+    EXPECT_EQ(grid.textAt(200, 0), u"其他");
+    EXPECT_EQ(grid.textAt(200, 1), PercentText(static_cast<double>(rest) / 10000) + u'%');
+    EXPECT_EQ(grid.textAt(200, 2), u"100%");
+}
+
 TEST(Payoff, AmountsOf25And50And1250)
 {
     const SetPayoff payoff =
@@ -266,7 +292,7 @@ TEST(Backtest, TheBandIsExactWhileSmallAndNormalBeyond)
     EXPECT_NEAR(normal.rows.back().expected, mean, 1e-6);
     EXPECT_NEAR(normal.rows.back().high, mean + 1.6448536269514722 * sd, 1e-6);
     EXPECT_NEAR(normal.rows.back().low, mean - 1.6448536269514722 * sd, 1e-6);
-    EXPECT_TRUE(BaselineText(normal).endsWith(u"（期數多，以常態近似）"));
+    EXPECT_TRUE(BaselineText(normal).endsWith(u"（以常態近似）"));
 }
 
 TEST(PayoffTexts, MoneyAndPercentages)

@@ -78,11 +78,15 @@ frmPayoff::frmPayoff(WindowServices& services, const PayoffBets& bets, QWidget* 
     resize(1100, 780);
 
     static constexpr int payoffLetters[] = {9, 8, 8};
-    for (int c = 0; c < PayoffColumns; ++c)
+    for (int c = 0; c < PayoffColumns; ++c) {
         payoffGrid_.setColWidth(c, LetterWidthTwips(*this, payoffLetters[c]));
+        payoffGrid_.setColAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
+    }
     static constexpr int backtestLetters[] = {6, 7, 4, 4, 5, 6, 7};
-    for (int c = 0; c < BacktestColumns; ++c)
+    for (int c = 0; c < BacktestColumns; ++c) {
         backtestGrid_.setColWidth(c, LetterWidthTwips(*this, backtestLetters[c]));
+        backtestGrid_.setColAlignment(c, c < 4 ? Qt::AlignCenter : Qt::AlignRight | Qt::AlignVCenter);
+    }
 
     QString error;
     if (std::unique_ptr<RecordsDatabase> db = OpenRecords(services.programDir, &error)) {

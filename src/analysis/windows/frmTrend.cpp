@@ -178,6 +178,8 @@ void frmTrend::refresh()
         summary_->setModel(mfgTrend_->model());
     FillTrendGrid(*grid_, view(), history_, draws_, stats_);
     for (int c = 0; c < cols; ++c)
+        grid_->setColAlignment(c, Qt::AlignCenter);
+    for (int c = 0; c < cols; ++c)
         grid_->setColWidth(c, LetterWidthTwips(*this, c == 0 ? 6 : c == 1 ? 7 : c < TrendLeadColumns ? 4
                                                                   : view() == TrendView::Digits ? 2 : 5));
     fixSummaryRows();
