@@ -15,6 +15,7 @@
 #include "print/windows/frmPrint.h"
 #include "records/draws/InstantCheckNow.h"
 #include "records/draws/windows/DrawsWindows.h"
+#include "records/ledger/windows/LedgerWindows.h"
 #include "records/windows/RecordsWindows.h"
 #include "shell/DiscardUserInput.h"
 #include "shell/Messages.h"
@@ -183,6 +184,10 @@ QWidget* frmTavrin::createMenu1()
             &QPushButton::clicked, this, [this] { OpenDrawsWindow(this, services_); });
     connect(addButton(menu, QStringLiteral("cmdWinners"), QStringLiteral("中獎查詢"), showAllButtons_),
             &QPushButton::clicked, this, [this] { OpenWinnersWindow(this, services_); });
+    connect(addButton(menu, QStringLiteral("cmdLedger"), QStringLiteral("帳務"), showAllButtons_),
+            &QPushButton::clicked, this, [this] { OpenLedgerWindow(this, services_); });
+    connect(addButton(menu, QStringLiteral("cmdDaily"), QStringLiteral("日報表"), showAllButtons_),
+            &QPushButton::clicked, this, [this] { OpenDailyWindow(this, services_); });
     connect(addButton(menu, QStringLiteral("cmdSetPrinter"), QStringLiteral("投注單列印調整")), &QPushButton::clicked,
             this, [this] { OpenCalibrationWindow(this, services_); });
     connect(addButton(menu, QStringLiteral("cmdPrintNote"), QStringLiteral(" 4星彩包牌便條紙列印"), showAllButtons_),

@@ -24,6 +24,11 @@ QString maskedDate(const QString& salDate)
 
 } // namespace
 
+QString LaidOutSalDate(const QString& salDate)
+{
+    return maskedDate(salDate);
+}
+
 QString PurchaseEntryText(const QString& salDate, const QString& salNum)
 {
     return maskedDate(salDate) % u' ' % salNum.rightJustified(5, u' ') % u'張';

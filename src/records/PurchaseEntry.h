@@ -2,6 +2,10 @@
 
 #include <QString>
 
+// A time stamp laid out as "yyyy/mm/dd-hh:nn:ss" (the mask "0000/00/00-00:00:00");
+// a text that is not all digits stays as it is.
+QString LaidOutSalDate(const QString& salDate);
+
 // One entry of a customer's purchase list: the time stamp laid out as
 // "yyyy/mm/dd-hh:nn:ss", one blank, the row count right-aligned in five
 // characters and "張".

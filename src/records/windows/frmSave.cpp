@@ -4,6 +4,8 @@
 #include "records/PurchaseBetList.h"
 #include "records/PurchaseRows.h"
 #include "records/RecordsStatements.h"
+#include "records/ledger/DayLimit.h"
+#include "records/ledger/ShopCounter.h"
 #include "records/windows/NoticePanel.h"
 #include "records/windows/RecordsWindows.h"
 #include "shell/GridView.h"
@@ -137,11 +139,23 @@ void frmSave::cmdPrint_Click()
                         QStringLiteral("確定要將號碼組合資料存檔到 [") % number % QStringLiteral("] ?")))
         return;
 
+    // A customer with a daily limit is asked about a purchase that goes past it.
+    QString limit;
+    if (!succeeded(CustomerDayLimit(*db(), number, limit)))
+        return;
+    if (!limit.isEmpty()) {
+        QString overLimit;
+        if (!succeeded(DayLimitQuestion(*db(), PurchaseFromResults(results_, selection_, number, clock_), overLimit)))
+            return;
+        if (!overLimit.isEmpty() && !questions_.Ask(QStringLiteral("提示訊息"), overLimit))
+            return;
+    }
     RecordsError failure = RecordsError::None;
     Purchase purchase;
     {
         NoticeGuard notice(*picMsg_, *this);
         purchase = PurchaseFromResults(results_, selection_, number, clock_);
+        purchase.counter = ReadCounterName(programDir());
         failure = SaveCustomerPurchase(*db(), purchase);
     }
     if (failure == RecordsError::None) {
