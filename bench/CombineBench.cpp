@@ -89,7 +89,7 @@ void GridControlFillWorstCase(benchmark::State& state)
             table.setRowCount(2);
             for (int c = 1; c < table.columnCount(); ++c)
                 table.setItem(0, c, new QTableWidgetItem(DigitColumnHeaders[c - 1].toString()));
-            for (int r = 1; r <= bets.rows() - 2; ++r) {
+            for (int r = 1; r <= bets.itemCount(); ++r) {
                 const int row = table.rowCount() - 1;
                 table.setItem(row, 0, new QTableWidgetItem(QString::number(r)));
                 for (int c = 1; c < bets.cols(); ++c)

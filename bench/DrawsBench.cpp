@@ -111,7 +111,7 @@ void WindowWinnersCheck(benchmark::State& state)
         QApplication::processEvents();
         benchmark::DoNotOptimize(window.winnersGrid().rows());
     }
-    state.counters["winners"] = window.winnersGrid().rows() - 2;
+    state.counters["winners"] = window.winnersGrid().itemCount();
 }
 BENCHMARK(WindowWinnersCheck)->Unit(benchmark::kMillisecond);
 

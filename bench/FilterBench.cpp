@@ -1,5 +1,6 @@
 #include "combine/ResultSet.h"
 #include "combine/StandardCombination.h"
+#include "filter/ConditionFilter.h"
 #include "filter/DeletionMethods.h"
 #include "filter/InstantCheck.h"
 #include "records/draws/InstantCheckNow.h"
@@ -47,7 +48,9 @@ int totalBets(const ResultSet& results)
     return bets;
 }
 
-void runDeletion(benchmark::State& state, DeletionMethod method)
+// Times `remove(results, selection)` over a fresh copy of the set each time.
+template <class Remove>
+void runRemoval(benchmark::State& state, Remove remove)
 {
     const Selection selection = selectionFor(state);
     ResultSet pristine;
@@ -58,10 +61,17 @@ void runDeletion(benchmark::State& state, DeletionMethod method)
         state.PauseTiming();
         restore(results, pristine);
         state.ResumeTiming();
-        benchmark::DoNotOptimize(RunDeletionMethod(method, results, selection));
+        benchmark::DoNotOptimize(remove(results, selection));
     }
     state.counters["bets_before"] = totalBets(pristine);
     state.counters["bets_after"] = totalBets(results);
+}
+
+void runDeletion(benchmark::State& state, DeletionMethod method)
+{
+    runRemoval(state, [method](ResultSet& results, const Selection& selection) {
+        return RunDeletionMethod(method, results, selection);
+    });
 }
 
 void DeletionPureOdd(benchmark::State& state)
@@ -130,6 +140,54 @@ void InstantCheckNow(benchmark::State& state)
     state.counters["wins"] = wins;
 }
 
+// Every condition of both groups set; about a tenth of the bets stays.
+FilterConditions everyCondition()
+{
+    FilterConditions c;
+    for (int g = 0; g < ConditionGroupCount; ++g) {
+        BetConditions& group = c.groups[static_cast<std::size_t>(g)];
+        const bool four = g == 0;
+        group.sumMin = QStringLiteral("8");
+        group.sumMax = four ? QStringLiteral("28") : QStringLiteral("21");
+        group.spanMin = QStringLiteral("2");
+        group.spanMax = QStringLiteral("9");
+        group.oddCounts[0] = false;
+        group.bigCounts[static_cast<std::size_t>(four ? 4 : 3)] = false;
+        group.roads = four ? QStringLiteral("2:1:1,1:2:1,1:1:2,2:2:0,0:2:2,2:0:2") : QStringLiteral("1:1:1,2:1:0,0:1:2");
+        group.forms[static_cast<std::size_t>(ConditionFormCount(g) - 1)] = false;
+        group.must = QStringLiteral("1357");
+        group.kill[0] = QStringLiteral("0");
+        group.kill[2] = QStringLiteral("9");
+        group.noRun = true;
+    }
+    return c;
+}
+
+// "刪除" of 條件刪除 with every condition over the same sets as the methods.
+void ConditionFilter(benchmark::State& state)
+{
+    const FilterConditions conditions = everyCondition();
+    runRemoval(state, [&conditions](ResultSet& results, const Selection& selection) {
+        return ApplyConditions(conditions, results, selection).kept;
+    });
+}
+
+// The live count of the window, recounted at each change of a control.
+void ConditionCount(benchmark::State& state)
+{
+    const Selection selection = selectionFor(state);
+    const FilterConditions conditions = everyCondition();
+    ResultSet results;
+    RunStandardCombination(selection, results, ColumnWidthTwips);
+    int kept = 0;
+    for (auto _ : state) {
+        kept = CountConditions(conditions, results, selection).kept;
+        benchmark::DoNotOptimize(kept);
+    }
+    state.counters["bets"] = totalBets(results);
+    state.counters["kept"] = kept;
+}
+
 void rowsAndPlays(benchmark::internal::Benchmark* b)
 {
     b->ArgNames({"grid0_rows", "plays"})->ArgsProduct({{10000, 1000}, {5, 1}})->Unit(benchmark::kMillisecond);
@@ -141,6 +199,8 @@ BENCHMARK(DeletionFourEqual)->Apply(rowsAndPlays);
 BENCHMARK(DeletionThreeEqual)->Apply(rowsAndPlays);
 BENCHMARK(DeletionTwoEqual)->Apply(rowsAndPlays);
 BENCHMARK(DeletionSameNumber)->Apply(rowsAndPlays);
+BENCHMARK(ConditionFilter)->Apply(rowsAndPlays);
+BENCHMARK(ConditionCount)->Apply(rowsAndPlays);
 BENCHMARK(InstantCheck)->Apply(rowsAndPlays);
 BENCHMARK(InstantCheckNow)->Apply(rowsAndPlays);
 

@@ -11,6 +11,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace {
 
 constexpr int FirstYear = 94;
@@ -86,5 +91,83 @@ void ImportDrawResults(benchmark::State& state)
     state.counters["added"] = added;
 }
 BENCHMARK(ImportDrawResults)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+} // namespace
+
+namespace {
+
+// The two shapes of input at the size limit that cost the most: a ZIP of a
+// few kilobytes holding one 50 MB line of commas, and a 50 MB CSV of short
+// game rows that each cannot be read.
+struct WorstInputs {
+    QTemporaryDir dir;
+    QString commasZip;
+    QString shortLinesCsv;
+    bool ok = true;
+
+    WorstInputs()
+    {
+        commasZip = QDir(dir.path()).filePath(QStringLiteral("commas.zip"));
+        shortLinesCsv = QDir(dir.path()).filePath(QStringLiteral("short.csv"));
+        ok = results::writeZip(commasZip, {{QStringLiteral("4星彩.csv"), QByteArray(MaxResultsBytes - 1, ',')}});
+        QByteArray lines = results::utf8WithBom(results::Star4Header + QStringLiteral("\r\n"));
+        const QByteArray row = QStringLiteral("四星彩,1\r\n").toUtf8();
+        while (lines.size() + row.size() <= MaxResultsBytes)
+            lines += row;
+        ok = ok && results::writeBytes(shortLinesCsv, lines);
+    }
+};
+
+// The highest resident size, in MB, that reading `path` once takes in a
+// child process beyond what the child started with.
+double PeakReadingMegabytes(const QString& path)
+{
+    int pipe[2];
+    if (::pipe(pipe) != 0)
+        return -1;
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(pipe[0]);
+        long pages = 0;
+        if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
+            long size = 0;
+            if (std::fscanf(statm, "%ld %ld", &size, &pages) != 2)
+                pages = 0;
+            std::fclose(statm);
+        }
+        const ResultsReading reading = ReadResultsFile(path);
+        struct rusage usage {};
+        ::getrusage(RUSAGE_SELF, &usage);
+        const double peak = (double(usage.ru_maxrss) * 1024 - double(pages) * double(::sysconf(_SC_PAGESIZE))) / 1e6;
+        const ssize_t written = ::write(pipe[1], &peak, sizeof peak);
+        ::_exit(written == sizeof peak ? 0 : 1);
+    }
+    ::close(pipe[1]);
+    double peak = -1;
+    if (::read(pipe[0], &peak, sizeof peak) != sizeof peak)
+        peak = -1;
+    ::close(pipe[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return peak;
+}
+
+void ImportWorstInput(benchmark::State& state)
+{
+    static WorstInputs inputs;
+    if (!inputs.ok) {
+        state.SkipWithError("inputs not written");
+        return;
+    }
+    const QString& path = state.range(0) == 0 ? inputs.commasZip : inputs.shortLinesCsv;
+    for (auto _ : state) {
+        const ResultsReading reading = ReadResultsFile(path);
+        benchmark::DoNotOptimize(reading.problems.size());
+        if (reading.error.isEmpty() && !reading.hasBlockingProblem())
+            state.SkipWithError("the input was taken");
+    }
+    state.counters["peak_MB"] = PeakReadingMegabytes(path);
+}
+BENCHMARK(ImportWorstInput)->ArgName("shape")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(3)->ReportAggregatesOnly(true);
 
 } // namespace

@@ -62,7 +62,7 @@ void ShowPurchase(benchmark::State& state)
     }
     int rows = 0;
     for (int tab = 0; tab < PurchaseGrids::TabCount; ++tab)
-        rows += window.purchaseGrids().grid(tab).rows() - 2;
+        rows += window.purchaseGrids().grid(tab).itemCount();
     state.counters["rows_shown"] = rows;
 }
 BENCHMARK(ShowPurchase)->Unit(benchmark::kMillisecond);

@@ -17,7 +17,7 @@ cmake -S tests/fuzz -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
 cmake --build "$build" -j "$(nproc)" || exit 1
 
 status=0
-for target in settings_reader:settings number_text:numbers scan_reader:scans; do
+for target in settings_reader:settings number_text:numbers scan_reader:scans results_csv:results-csv results_zip:results-zip; do
   name=${target%%:*}
   seeds=tests/fuzz/corpus/${target##*:}
   corpus="$build/corpus-$name"

@@ -11,4 +11,7 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   echo "No display found: start Tavrin from a desktop session, or under Xvfb with xvfb-run." >&2
   exit 1
 fi
+# The program keeps its settings and records in the user's data folder, not in
+# build/release/, so that a rebuild or a deleted build folder loses nothing.
+echo "Tavrin keeps its files in ${XDG_DATA_HOME:-$HOME/.local/share}/Tavrin" >&2
 exec build/release/tavrin

@@ -34,6 +34,7 @@ TEST_PACKAGES=(
   libcsv-dev                          # a CSV reader for the tests, reading exported files back
   desktop-file-utils                  # desktop-file-validate, checks the desktop entry
   appstream                           # appstreamcli, checks the AppStream metainfo
+  python3                             # scripts/include-structure.py, the include-structure test
 )
 
 case "${1:-run}" in

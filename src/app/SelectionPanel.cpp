@@ -229,6 +229,15 @@ void SelectionPanel::restore(const RememberedSelection& state)
         toggleExtraColumns();
 }
 
+void SelectionPanel::restorePlays(const Selection& selection)
+{
+    for (int i = 0; i < PlayCount; ++i) {
+        chkPlay_[i]->setChecked(selection.plays[i]);
+        cboPlay2_[i]->setCurrentIndex(selection.stakes[i]);
+        cboPlay_[i]->setCurrentIndex(selection.stakes[i]);
+    }
+}
+
 void SelectionPanel::clearSelection()
 {
     for (QCheckBox* tick : chkPlay_)

@@ -37,6 +37,8 @@ public:
     // putting it back: ticks, amounts, multipliers, columns 5 to 10 shown.
     RememberedSelection remembered() const;
     void restore(const RememberedSelection& state);
+    // The play ticks and stakes (multipliers at the same positions) of `selection`.
+    void restorePlays(const Selection& selection);
 
     // "清除": unticks the play ticks and every digit box.
     void clearSelection();

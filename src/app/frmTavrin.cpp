@@ -8,11 +8,14 @@
 #include "base/SettingsFile.h"
 #include "combine/RepeatedCombination.h"
 #include "combine/StandardCombination.h"
+#include "filter/ConditionSettings.h"
 #include "filter/InstantCheck.h"
+#include "filter/windows/frmFilter.h"
 #include "print/windows/BetListWindows.h"
 #include "print/calibration/windows/frmSetPrinter.h"
 #include "print/notepaper/windows/frmPrintNote.h"
 #include "print/windows/frmPrint.h"
+#include "records/PrizeTables.h"
 #include "records/draws/InstantCheckNow.h"
 #include "records/draws/windows/DrawsWindows.h"
 #include "records/ledger/windows/LedgerWindows.h"
@@ -56,6 +59,7 @@ frmTavrin::frmTavrin(WindowServices& services, QWidget* parent)
     , showAllButtons_(ShowAllButtonsSet(services.programDir))
     , messages_(services.messages)
     , questions_(services.questions)
+    , filterConditions_(ReadConditionSettings(services.programDir))
 {
     setObjectName(QStringLiteral("frmTavrin"));
     setWindowTitle(QStringLiteral("Tavrin － 4星彩．3星彩 包牌組合．對獎．投注單列印"));
@@ -229,6 +233,11 @@ QWidget* frmTavrin::createMenu3()
         QPushButton* button = addButton(menu, u"cmdDel" % QString::number(i + 1), DeletionCaption(method).toString());
         connect(button, &QPushButton::clicked, this, [this, method] { deleteBets(method); });
     }
+    connect(addButton(menu, QStringLiteral("cmdFilter"), QStringLiteral("條件刪除")), &QPushButton::clicked, this,
+            [this] {
+                OpenFilterWindow(this, services_, results_, picBox1_->selection(), undo_, filterConditions_);
+                updateUndoButton();
+            });
     cmdUndo_ = addButton(menu, QStringLiteral("cmdUndo"), QStringLiteral("復原"));
     connect(cmdUndo_, &QPushButton::clicked, this, &frmTavrin::cmdUndo_Click);
     updateUndoButton();
@@ -300,18 +309,36 @@ void frmTavrin::runCombination(CombinationRun run)
     showPage(true);
     frmMessage2 wait(this);
     wait.showPainted();
-    // A new result set: no deletion of the old one is taken back.
-    undo_.clear();
+    // A thinned set stays within reach of "復原".
+    undo_.recordReplaced(results_, madeWith_);
     updateUndoButton();
     run(selection, results_, picBox2_->columnWidthTwips());
+    madeWith_ = selection;
     picBox2_->showPlays(selection.plays);
 }
 
+namespace {
+
+int allBets(const ResultSet& results)
+{
+    int count = 0;
+    for (int play = 0; play < PlayCount; ++play)
+        count += results.betCount(play);
+    return count;
+}
+
+} // namespace
+
 void frmTavrin::deleteBets(DeletionMethod method)
 {
-    undo_.record(results_);
+    ResultSnapshot before(results_);
+    const int bets = allBets(results_);
+    const QString message = RunDeletionMethod(method, results_, picBox1_->selection());
+    // A method that removed nothing leaves nothing to take back.
+    if (allBets(results_) != bets)
+        undo_.record(std::move(before));
     updateUndoButton();
-    messages_.ShowMessage(RunDeletionMethod(method, results_, picBox1_->selection()));
+    messages_.ShowMessage(message);
 }
 
 void frmTavrin::cmdCheckNow_Click()
@@ -327,8 +354,16 @@ void frmTavrin::cmdCheckNow_Click()
 
 void frmTavrin::cmdUndo_Click()
 {
-    undo_.undo(results_);
+    std::optional<Selection> madeWith;
+    if (!undo_.undo(results_, &madeWith))
+        return;
     updateUndoButton();
+    if (!madeWith)
+        return;
+    // A set a later run replaced: its play ticks and stakes come back with it.
+    madeWith_ = *madeWith;
+    picBox1_->restorePlays(*madeWith);
+    picBox2_->showPlays(madeWith->plays);
 }
 
 void frmTavrin::updateUndoButton()
@@ -350,8 +385,9 @@ BetList frmTavrin::resultsBetList() const
 
 void frmTavrin::cmdCheck2_Click()
 {
-    const InstantCheckResult result = RunInstantCheck(results_, picBox1_->selection().plays, picBox2_->drawTexts());
-    picBox2_->showCheckLines(result.lines);
+    InstantCheckResult result = RunInstantCheck(results_, picBox1_->selection().plays, picBox2_->drawTexts());
+    // This check pays by the play-code table, unlike "現行規則對獎".
+    picBox2_->showCheckLines(result.lines << QString::fromUtf16(OldRulesLine));
 }
 
 void frmTavrin::cmdBack_Click()
@@ -380,6 +416,7 @@ void frmTavrin::closeEvent(QCloseEvent* event)
     RememberedSelection state = picBox1_->remembered();
     state.resultsPage = picBox2_->isVisibleTo(picMain_);
     WriteRememberedSelection(programDir_, state);
+    WriteConditionSettings(programDir_, filterConditions_);
     event->accept();
     QApplication::closeAllWindows();
     QCoreApplication::quit();

@@ -3,6 +3,7 @@
 #include "combine/BetList.h"
 #include "combine/ResultSet.h"
 #include "combine/StandardCombination.h"
+#include "filter/ConditionFilter.h"
 #include "filter/DeletionMethods.h"
 #include "filter/DeletionUndo.h"
 #include "records/windows/RecordsWindows.h"
@@ -44,7 +45,8 @@ public:
     // The "重覆選號碼組合" run, likewise.
     void CombinPlayMix();
 
-    // "復原": the result set as it was before the latest deletion still kept.
+    // "復原": the result set as it was before the latest deletion still kept,
+    // or the thinned set a combination run replaced, with its play ticks and stakes.
     void cmdUndo_Click();
     int undoSteps() const { return undo_.steps(); }
 
@@ -94,4 +96,8 @@ private:
     QPushButton* cmdCheck_ = nullptr;
     QPushButton* cmdUndo_ = nullptr;
     DeletionUndo undo_;
+    // The selection the result set was made with: its play ticks and stakes.
+    Selection madeWith_;
+    // The conditions of "條件刪除" last applied, kept in Selection.ini.
+    FilterConditions filterConditions_;
 };

@@ -59,8 +59,8 @@ int main(int argc, char* argv[])
     SystemClock clock;
     DialogFileChoosers files;
     DialogListDialogs lists;
-    WindowServices services{programDir, messages, questions, infoBoxes, clock, SystemPrinterFactory(programDir), files,
-                            lists};
+    WindowServices services{programDir, messages, questions, infoBoxes, clock, files, lists};
+    services.subsystems.set(SystemPrinterFactory(programDir));
 
     frmTavrin window(services);
     // A termination request (logging out, kill) closes the window as its close control does.

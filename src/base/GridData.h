@@ -34,6 +34,10 @@ public:
     GridData& operator=(const GridData&) = delete;
 
     int rows() const { return rows_; }
+    // A list grid (of bets, customers, draws) has the header row, its items
+    // and an empty row to fill last: the items are rows 1 to itemCount(), and
+    // after addItem() the row to fill is itemCount().
+    int itemCount() const { return rows_ - 2; }
     // Removes rows from the end or appends empty ones; never fewer than the
     // fixed rows. When rows are removed, the non-fixed row left at the end is
     // emptied: setting 2 leaves the header and one empty row.

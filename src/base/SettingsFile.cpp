@@ -188,27 +188,75 @@ QList<QByteArray> LinesOf(const QByteArray& bytes)
     return lines;
 }
 
-} // namespace
-
-bool WriteSetting(const QString& path, QStringView section, QStringView key, QStringView value, QString* error,
-                  SectionEnd end)
+// The file a settings write replaces and its lines now (none when it does
+// not exist yet). Nothing when it cannot be written or read whole.
+std::optional<QString> ReadForWriting(const QString& path, QList<QByteArray>& lines, QString* error)
 {
     const QString target = WritableFileTarget(path, error);
     if (target.isEmpty())
-        return false;
+        return std::nullopt;
     QByteArray old;
     QFile file(target);
     if (file.exists()) {
         if (file.size() > MaxSettingsFileBytes || !file.open(QIODevice::ReadOnly)) {
             if (error)
                 *error = QStringLiteral("設定檔無法讀取");
-            return false;
+            return std::nullopt;
         }
         old = file.readAll();
         file.close();
     }
+    lines = LinesOf(old);
+    return target;
+}
 
-    QList<QByteArray> lines = LinesOf(old);
+void EndLastLine(QList<QByteArray>& lines)
+{
+    if (!lines.isEmpty() && !lines.back().endsWith('\n') && !lines.back().endsWith('\r'))
+        lines.back() += "\r\n";
+}
+
+} // namespace
+
+bool WriteSection(const QString& path, QStringView section, const QByteArray& body, QString* error)
+{
+    QList<QByteArray> lines;
+    const std::optional<QString> target = ReadForWriting(path, lines, error);
+    if (!target)
+        return false;
+    qsizetype first = -1;
+    qsizetype last = lines.size();
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (lines[i].size() > MaxSettingsLineBytes + 2)
+            continue;
+        const QString text = QString::fromUtf8(lines[i]).remove(u'\r').remove(u'\n');
+        if (first < 0 && text.contains(section)) {
+            first = i;
+        } else if (first >= 0 && IsSectionLine(text)) {
+            last = i;
+            break;
+        }
+    }
+    QList<QByteArray> written{section.toUtf8() + "\r\n"};
+    if (!body.isEmpty())
+        written << (body.endsWith('\n') ? body : body + "\r\n");
+    if (first >= 0) {
+        lines.remove(first, last - first);
+        lines.insert(first, written.join());
+    } else {
+        EndLastLine(lines);
+        lines << written.join();
+    }
+    return WriteFileAtomically(*target, lines.join(), error);
+}
+
+bool WriteSetting(const QString& path, QStringView section, QStringView key, QStringView value, QString* error,
+                  SectionEnd end)
+{
+    QList<QByteArray> lines;
+    const std::optional<QString> target = ReadForWriting(path, lines, error);
+    if (!target)
+        return false;
     qsizetype sectionLine = -1;
     qsizetype keyLine = -1;
     for (qsizetype i = 0; i < lines.size(); ++i) {
@@ -231,11 +279,10 @@ bool WriteSetting(const QString& path, QStringView section, QStringView key, QSt
             lines[sectionLine] += "\r\n";
         lines.insert(sectionLine + 1, line);
     } else {
-        if (!lines.isEmpty() && !lines.back().endsWith('\n') && !lines.back().endsWith('\r'))
-            lines.back() += "\r\n";
+        EndLastLine(lines);
         lines << section.toUtf8() + "\r\n" << line;
     }
-    return WriteFileAtomically(target, lines.join(), error);
+    return WriteFileAtomically(*target, lines.join(), error);
 }
 
 QString ProgramFilePath(const QString& directory, const QString& fileName)

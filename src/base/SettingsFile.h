@@ -77,6 +77,13 @@ std::optional<QString> ReadSetting(const QString& path, QStringView section, QSt
 bool WriteSetting(const QString& path, QStringView section, QStringView key, QStringView value,
                   QString* error = nullptr, SectionEnd end = SectionEnd::EndOfFile);
 
+// Replaces `section` of the settings file at `path` with the section line
+// and `body` (setting lines ending in CR LF) and keeps every other line byte
+// for byte. The section runs from the first line that contains its text to
+// the next section line (SectionEnd::NextSection); without one, the section
+// is added at the end. Written and refused as WriteSetting is.
+bool WriteSection(const QString& path, QStringView section, const QByteArray& body, QString* error = nullptr);
+
 // The path of a file of the program's directory: `directory`, a "/" unless
 // the directory already ends in one, then `fileName`.
 QString ProgramFilePath(const QString& directory, const QString& fileName);

@@ -1,6 +1,5 @@
 #include "combine/RememberedSelection.h"
 
-#include "base/AtomicFile.h"
 #include "base/SettingsFile.h"
 
 #include <QHash>
@@ -52,9 +51,12 @@ std::optional<bool> readFlag(const QString& text)
 
 } // namespace
 
-QByteArray RememberedSelectionText(const RememberedSelection& state)
+namespace {
+
+// The section's setting lines, without the section line.
+QByteArray settingLines(const RememberedSelection& state)
 {
-    QString text = Section.toString() + u"\r\n";
+    QString text;
     const auto line = [&text](const QString& key, const QString& value) { text += key + u" = " + value + u"\r\n"; };
     for (int column = 1; column <= SelectionColumns; ++column) {
         QString digits;
@@ -73,6 +75,13 @@ QByteArray RememberedSelectionText(const RememberedSelection& state)
     line(QStringLiteral("EXTRA_COLUMNS"), state.extraColumnsShown ? QStringLiteral("1") : QStringLiteral("0"));
     line(QStringLiteral("PAGE"), state.resultsPage ? QStringLiteral("1") : QStringLiteral("0"));
     return text.toUtf8();
+}
+
+} // namespace
+
+QByteArray RememberedSelectionText(const RememberedSelection& state)
+{
+    return Section.toUtf8() + "\r\n" + settingLines(state);
 }
 
 std::optional<RememberedSelection> ReadRememberedSelection(const QString& directory)
@@ -119,6 +128,6 @@ std::optional<RememberedSelection> ReadRememberedSelection(const QString& direct
 
 bool WriteRememberedSelection(const QString& directory, const RememberedSelection& state)
 {
-    return WriteFileAtomically(ProgramFilePath(directory, RememberedSelectionFile.toString()),
-                               RememberedSelectionText(state));
+    return WriteSection(ProgramFilePath(directory, RememberedSelectionFile.toString()), Section,
+                        settingLines(state));
 }

@@ -29,5 +29,6 @@ QByteArray RememberedSelectionText(const RememberedSelection& state);
 // damaged in any line: the program then starts as it always does.
 std::optional<RememberedSelection> ReadRememberedSelection(const QString& directory);
 
-// Writes the file in `directory` atomically. Returns false when that failed.
+// Writes the section into the file in `directory` atomically, keeping the
+// file's other sections. Returns false when that failed.
 bool WriteRememberedSelection(const QString& directory, const RememberedSelection& state);

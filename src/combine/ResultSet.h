@@ -25,7 +25,7 @@ public:
 
     GridData& grid(int play) { return *grids_[play]; }
     const GridData& grid(int play) const { return *grids_[play]; }
-    int betCount(int play) const { return grid(play).rows() - 2; }
+    int betCount(int play) const { return grid(play).itemCount(); }
 
     const QString& totalsText() const { return totalsText_; }
     void setTotalsText(const QString& text);

@@ -167,7 +167,7 @@ int digitKeyValue(const DigitRow& row, int play)
 // Column 0 of every bet row gets the row's index.
 void renumber(GridData& grid)
 {
-    for (int r = 1; r <= grid.rows() - 2; ++r)
+    for (int r = 1; r <= grid.itemCount(); ++r)
         grid.setNumberAt(r, 0, r);
 }
 
@@ -238,21 +238,21 @@ bool DeletionSelectsRow(DeletionMethod method, const GridData& grid, int row, in
     return allDigits ? rowSelected(method, digits) : rowSelected(method, TextRow(grid, row));
 }
 
-QString RunDeletionMethod(DeletionMethod method, ResultSet& results, const Selection& selection)
+void RemoveSelectedBets(ResultSet& results, const Selection& selection, const std::function<bool(int play)>& walks,
+                        const BetRowTest& selects)
 {
-    SeenKeys seen;
     std::vector<bool> remove;
     for (int play = 0; play < PlayCount; ++play) {
-        if (!DeletionWalksPlay(method, play))
+        if (!walks(play))
             continue;
         GridData& grid = results.grid(play);
         grid.setRedraw(false);
         if (selection.plays[play]) {
-            // Bet rows are 1 to rows() - 2; the trailing empty row stays.
+            // Bet rows are 1 to itemCount(); the trailing empty row stays.
             remove.assign(static_cast<std::size_t>(grid.rows()), false);
             bool any = false;
-            for (int r = 1; r <= grid.rows() - 2; ++r) {
-                const bool selected = DeletionSelectsRow(method, grid, r, play, seen);
+            for (int r = 1; r <= grid.itemCount(); ++r) {
+                const bool selected = selects(grid, r, play);
                 remove[static_cast<std::size_t>(r)] = selected;
                 any = any || selected;
             }
@@ -263,5 +263,15 @@ QString RunDeletionMethod(DeletionMethod method, ResultSet& results, const Selec
         grid.setRedraw(true);
     }
     results.RecountTotals(selection);
+}
+
+QString RunDeletionMethod(DeletionMethod method, ResultSet& results, const Selection& selection)
+{
+    SeenKeys seen;
+    RemoveSelectedBets(
+        results, selection, [method](int play) { return DeletionWalksPlay(method, play); },
+        [method, &seen](const GridData& grid, int row, int play) {
+            return DeletionSelectsRow(method, grid, row, play, seen);
+        });
     return DeletionDoneMessage.toString();
 }

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <bitset>
+#include <functional>
 #include <unordered_set>
 
 class GridData;
@@ -52,6 +53,17 @@ QString SameNumberKey(const GridData& grid, int row, int play);
 // Whether the method removes bet row `row` of the grid of `play`. The digit
 // cells are columns 1 to cols() - 1. "同號刪除" consults and marks `seen`.
 bool DeletionSelectsRow(DeletionMethod method, const GridData& grid, int row, int play, SeenKeys& seen);
+
+// Whether a deletion removes bet row `row` of the grid of `play`.
+using BetRowTest = std::function<bool(const GridData& grid, int row, int play)>;
+
+// The walk every deletion shares. For each play type in order that `walks`:
+// its grid's repainting is off meanwhile; when the play is ticked, every bet
+// row that `selects` (rows top to bottom) is removed in one pass and the
+// remaining bets are renumbered 1, 2, ..., the header and the trailing empty
+// row kept. Then the totals are rewritten.
+void RemoveSelectedBets(ResultSet& results, const Selection& selection, const std::function<bool(int play)>& walks,
+                        const BetRowTest& selects);
 
 // One press of a method's button: in the grids of its range whose play is
 // ticked, removes every bet row the method selects (rows walked top to

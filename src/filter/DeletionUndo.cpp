@@ -28,16 +28,34 @@ void ResultSnapshot::restore(ResultSet& results) const
 
 void DeletionUndo::record(const ResultSet& results)
 {
-    steps_.emplace_back(results);
+    record(ResultSnapshot(results));
+}
+
+void DeletionUndo::record(ResultSnapshot before)
+{
+    push({std::move(before), std::nullopt});
+}
+
+void DeletionUndo::recordReplaced(const ResultSet& results, const Selection& madeWith)
+{
+    if (thinned())
+        push({ResultSnapshot(results), madeWith});
+}
+
+void DeletionUndo::push(Step step)
+{
+    steps_.push_back(std::move(step));
     while (steps() > MaxSteps)
         steps_.pop_front();
 }
 
-bool DeletionUndo::undo(ResultSet& results)
+bool DeletionUndo::undo(ResultSet& results, std::optional<Selection>* madeWith)
 {
     if (steps_.empty())
         return false;
-    steps_.back().restore(results);
+    steps_.back().results.restore(results);
+    if (madeWith)
+        *madeWith = steps_.back().madeWith;
     steps_.pop_back();
     return true;
 }

@@ -2,11 +2,13 @@
 
 #include "base/GridData.h"
 #include "combine/PlayTypes.h"
+#include "combine/Selection.h"
 
 #include <QString>
 
 #include <array>
 #include <deque>
+#include <optional>
 
 class ResultSet;
 
@@ -33,22 +35,40 @@ private:
     QString totalsText_;
 };
 
-// "復原" of the deletion methods: the result set as it was before each of
-// the last MaxSteps deletions, the latest on top.
+// "復原": the result set as it was before each of the last MaxSteps
+// deletions that removed a bet, and before a combination run replaced a set
+// that had been thinned, the latest on top. A set that no deletion changed
+// is not kept when a run replaces it: the run that made it can make it again.
 class DeletionUndo {
 public:
     static constexpr int MaxSteps = 20;
 
     // Called right before a deletion changes the result set.
     void record(const ResultSet& results);
-    // Puts back the result set as it was before the latest deletion still
-    // recorded. False when there is none.
-    bool undo(ResultSet& results);
-    // A new combination run: nothing to go back to.
-    void clear() { steps_.clear(); }
+    // The same with the set taken before the deletion ran; the caller keeps
+    // it only when the deletion removed a bet.
+    void record(ResultSnapshot before);
+    // Called right before a combination run replaces the result set, which
+    // was made with the play ticks and stakes of `madeWith`: a thinned set
+    // is kept with them, another is not.
+    void recordReplaced(const ResultSet& results, const Selection& madeWith);
+    // Whether the latest change still kept was a deletion: the set holds
+    // less than its run made.
+    bool thinned() const { return !steps_.empty() && !steps_.back().madeWith; }
+    // Puts back the latest set still kept. For a set a run replaced,
+    // *madeWith (when given) becomes the selection it was made with, else
+    // nothing. False when there is none.
+    bool undo(ResultSet& results, std::optional<Selection>* madeWith = nullptr);
 
+    void clear() { steps_.clear(); }
     int steps() const { return static_cast<int>(steps_.size()); }
 
 private:
-    std::deque<ResultSnapshot> steps_;
+    struct Step {
+        ResultSnapshot results;
+        std::optional<Selection> madeWith; // set for a set a run replaced
+    };
+    void push(Step step);
+
+    std::deque<Step> steps_;
 };

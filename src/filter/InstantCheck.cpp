@@ -29,7 +29,7 @@ bool rowWins(const GridData& grid, int row, std::span<const double> draw)
 int checkGrid(GridData& grid, std::span<const double> draw)
 {
     int wins = 0;
-    for (int r = 1; r <= grid.rows() - 2; ++r) {
+    for (int r = 1; r <= grid.itemCount(); ++r) {
         const bool won = rowWins(grid, r, draw);
         wins += won ? 1 : 0;
         grid.setCellBackColorsAt(r, 1, grid.cols() - 1, won ? Yellow : White);

@@ -1,10 +1,13 @@
 #pragma once
 
-#include "records/RecordsDatabase.h"
+#include "records/RecordsEngine.h"
+#include "records/RecordsError.h"
 
 #include <QString>
 
 #include <memory>
+
+struct ServerSettings;
 
 // The one small interface that both engines implement: the records code
 // reaches it only through RecordsDatabase, Statement and Transaction.

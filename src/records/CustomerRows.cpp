@@ -6,7 +6,7 @@
 void AppendCustomerRow(GridData& grid, const CustomerFields& fields)
 {
     grid.addItem();
-    const int row = grid.rows() - 2;
+    const int row = grid.itemCount();
     for (int c = 0; c < static_cast<int>(fields.size()) && c < grid.cols(); ++c)
         grid.setTextAt(row, c, fields[static_cast<std::size_t>(c)]);
 }

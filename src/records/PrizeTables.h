@@ -56,6 +56,14 @@ enum class PrizeEra {
 // The rules in force apply from this draw date and from this period number
 // on (nine digits, ROC year 113 and later).
 inline constexpr QStringView From2024FirstDate = u"2024-01-01";
+// A purchase made from this time stamp on (SAL_DATE) is for such a draw.
+inline constexpr QStringView From2024FirstSalDate = u"20240101000000";
+
+// What the checks by the play-code table (客戶資料對獎, the main window's
+// 對獎) list after their own lines: the rules they pay by, and for purchases
+// made from 2024 on where the rules in force are checked.
+inline constexpr char16_t OldRulesLine[] = u"依 2023 年以前的舊制規則對獎";
+inline constexpr char16_t CurrentRulesPointer[] = u"本期適用現行規則，請以「中獎查詢」為準";
 inline constexpr long long From2024FirstPeriod = 113000001;
 inline constexpr long long NineDigitPeriodLimit = 999999999;
 

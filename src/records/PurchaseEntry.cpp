@@ -9,10 +9,9 @@ bool allDigits(const QString& text)
     return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
 }
 
-// The time stamp through the mask "0000/00/00-00:00:00": a digit text is
-// padded on the left with zeros to 14 digits (longer ones keep their extra
-// leading digits in the year); any other text stays as it is.
-QString maskedDate(const QString& salDate)
+} // namespace
+
+QString PurchaseTimeText(const QString& salDate)
 {
     if (!allDigits(salDate))
         return salDate;
@@ -22,16 +21,9 @@ QString maskedDate(const QString& salDate)
         u':' % d.mid(y + 8, 2);
 }
 
-} // namespace
-
-QString LaidOutSalDate(const QString& salDate)
-{
-    return maskedDate(salDate);
-}
-
 QString PurchaseEntryText(const QString& salDate, const QString& salNum)
 {
-    return maskedDate(salDate) % u' ' % salNum.rightJustified(5, u' ') % u'張';
+    return PurchaseTimeText(salDate) % u' ' % salNum.rightJustified(5, u' ') % u'張';
 }
 
 QString SalDateFromEntry(const QString& entry)

@@ -19,7 +19,7 @@ Purchase PurchaseFromResults(const ResultSet& results, const std::array<bool, Pl
     std::size_t total = 0;
     for (int play = 0; play < PlayCount; ++play) {
         if (ticked[play])
-            total += static_cast<std::size_t>(std::max(0, results.grid(play).rows() - 2));
+            total += static_cast<std::size_t>(std::max(0, results.betCount(play)));
     }
     purchase.bets.reserve(total);
 
@@ -29,7 +29,7 @@ Purchase PurchaseFromResults(const ResultSet& results, const std::array<bool, Pl
         const GridData& grid = results.grid(play);
         const double amount = NumberFromText(amountTexts[play]);
         const int written = PlayCodes[static_cast<std::size_t>(play)].digitsWritten;
-        for (int row = 1; row <= grid.rows() - 2; ++row) {
+        for (int row = 1; row <= grid.itemCount(); ++row) {
             PurchaseBet bet;
             bet.playMode = play;
             bet.playAmt = amount;

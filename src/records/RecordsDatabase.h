@@ -1,5 +1,6 @@
 #pragma once
 
+#include "records/RecordsEngine.h"
 #include "records/RecordsError.h"
 
 #include <QString>
@@ -11,12 +12,6 @@ inline constexpr int DefaultBusyTimeoutMs = 3000;
 class ConnectionEngine;
 class StatementEngine;
 struct ServerSettings;
-
-// Where a connection keeps the records.
-enum class RecordsEngine {
-    File, // an encrypted SQLCipher file
-    Server, // a PostgreSQL server, through libpq
-};
 
 // One connection to the records, on either engine. Obtained through open(),
 // create() or connect(); closed when destroyed. Not copyable. The records
@@ -60,8 +55,6 @@ public:
 private:
     std::unique_ptr<ConnectionEngine> engine_;
 };
-
-enum class StatementStep { Row, Done, Failed };
 
 // A prepared statement with positional "?" parameters (1-based) and columns
 // (0-based). Values are always bound, never pasted into the SQL.

@@ -11,12 +11,19 @@ ButtonRow::ButtonRow(QWidget* parent)
     line_->addStretch(1);
 }
 
-QPushButton* ButtonRow::add(const QString& caption, const QString& name)
+QPushButton* CommandButton(const QString& caption, const QString& name, QWidget* parent, QSize minimum)
 {
-    auto* button = new QPushButton(caption, this);
+    auto* button = new QPushButton(caption, parent);
     button->setObjectName(name);
     button->setAutoDefault(false);
-    button->setMinimumWidth(110);
+    if (!minimum.isNull())
+        button->setMinimumSize(minimum);
+    return button;
+}
+
+QPushButton* ButtonRow::add(const QString& caption, const QString& name)
+{
+    QPushButton* button = CommandButton(caption, name, this, {110, 0});
     line_->insertWidget(line_->count() - 1, button);
     return button;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "print/PrinterFactory.h"
+#include "shell/SubsystemServices.h"
 
 #include <QString>
 #include <QStringList>
@@ -37,14 +37,16 @@ public:
 };
 
 // Everything a window may need from outside: built once at start and passed
-// by reference to every window, which takes what it uses.
+// by reference to every window, which takes what it uses. What only one
+// subsystem's windows take (the print windows' printer factory) is in
+// `subsystems`, set by whoever builds the services.
 struct WindowServices {
     QString programDir; // where 3Star.ini, 4Star.ini, Tavrin.ini and 4star.mdb live
     Messages& messages;
     Questions& questions;
     InfoBoxes& infoBoxes;
     Clock& clock;
-    PrinterFactory printers;
     FileChoosers& files;
     ListDialogs& lists;
+    SubsystemServices subsystems{};
 };

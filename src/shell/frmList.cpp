@@ -1,5 +1,6 @@
 #include "shell/frmList.h"
 
+#include "shell/ButtonRow.h"
 #include "shell/ControlNames.h"
 #include "shell/ListDialogs.h"
 
@@ -32,10 +33,7 @@ frmList::frmList(const QString& title, const QString& text, const QStringList& l
     auto* row = new QHBoxLayout;
     row->addStretch();
     for (int i = 0; i < buttons.size(); ++i) {
-        auto* button = new QPushButton(buttons[i], this);
-        button->setObjectName(ElementName(u"cmdAnswer", i));
-        button->setAutoDefault(false);
-        button->setMinimumWidth(100);
+        QPushButton* button = CommandButton(buttons[i], ElementName(u"cmdAnswer", i), this, {100, 0});
         connect(button, &QPushButton::clicked, this, [this, i] {
             answer_ = i;
             accept();

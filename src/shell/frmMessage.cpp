@@ -1,5 +1,6 @@
 #include "shell/frmMessage.h"
 
+#include "shell/ButtonRow.h"
 #include "shell/Messages.h"
 
 #include <QApplication>
@@ -24,10 +25,7 @@ frmMessage::frmMessage(QWidget* parent)
     big.setPointSizeF(big.pointSizeF() * 1.2);
     lblMsg_->setFont(big);
 
-    Command1_ = new QPushButton(QStringLiteral("關閉"), this);
-    Command1_->setObjectName(QStringLiteral("Command1"));
-    Command1_->setAutoDefault(false);
-    Command1_->setMinimumWidth(100);
+    Command1_ = CommandButton(QStringLiteral("關閉"), QStringLiteral("Command1"), this, {100, 0});
     connect(Command1_, &QPushButton::clicked, this, &QDialog::accept);
     Command1_->installEventFilter(this);
 

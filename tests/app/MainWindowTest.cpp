@@ -145,6 +145,7 @@ TEST_F(MainWindowTest, ButtonGroupsHoldTheirButtonsInOrder)
           {u"cmdDel4", u"三柱同號", true},
           {u"cmdDel5", u"二柱同號", true},
           {u"cmdDel6", u"同號刪除", true},
+          {u"cmdFilter", u"條件刪除", true},
           {u"cmdUndo", u"復原", true},
           {u"cmdBack2", u"返回上層", true}}},
     };
@@ -480,7 +481,7 @@ TEST_F(MainWindowTest, CheckByTheRulesInForceBesideTheCheckOfThePart)
     press(QStringLiteral("cmdCheck2"));
     EXPECT_EQ(lines(),
               (QStringList{QStringLiteral("共中獎 2張"), QString(48, u'-'), QStringLiteral("四星正彩    1 張"),
-                           QStringLiteral("三星正彩    1 張")}));
+                           QStringLiteral("三星正彩    1 張"), QStringLiteral("依 2023 年以前的舊制規則對獎")}));
 }
 
 TEST_F(MainWindowTest, ClearUnticksEverythingAndLeavesTheResults)

@@ -72,6 +72,44 @@ TEST_F(ProgramFilesTest, ReadOnlyProgramFolderUsesTheUserDataFolderMadeOnFirstUs
     EXPECT_TRUE(QDir(exeDir.path()).isEmpty());
 }
 
+TEST_F(ProgramFilesTest, ABuildFolderKeepsNoFilesAndWhatItKeptBeforeIsCarriedOverOnce)
+{
+    const QDir build(exeDir.path());
+    const auto write = [](const QString& path, const QByteArray& bytes) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    };
+    write(build.filePath(QStringLiteral("CMakeCache.txt")), "# build\n");
+    ASSERT_TRUE(BuildFolder(exeDir.path()));
+    const QString data = userDataDir();
+    EXPECT_EQ(ProgramFilesDirectory(exeDir.path(), data), data);
+    EXPECT_TRUE(QFileInfo(data).isDir());
+
+    write(build.filePath(QStringLiteral("4star.mdb")), "records");
+    write(build.filePath(QStringLiteral("4star.mdb-journal")), "journal");
+    write(build.filePath(QStringLiteral("Tavrin.ini")), "[WINDOW]\r\n");
+    write(build.filePath(QStringLiteral("other.txt")), "not ours");
+    EXPECT_EQ(CarryOverProgramFiles(exeDir.path(), data),
+              (QStringList{QStringLiteral("Tavrin.ini"), QStringLiteral("4star.mdb"), QStringLiteral("4star.mdb-journal")}));
+    QFile records(QDir(data).filePath(QStringLiteral("4star.mdb")));
+    ASSERT_TRUE(records.open(QIODevice::ReadOnly));
+    EXPECT_EQ(records.readAll(), "records");
+    EXPECT_FALSE(QFileInfo::exists(QDir(data).filePath(QStringLiteral("other.txt"))));
+    EXPECT_TRUE(QFileInfo::exists(build.filePath(QStringLiteral("4star.mdb")))) << "the build folder keeps its copy";
+
+    // Once the data folder holds the program's files, nothing is copied over them.
+    write(build.filePath(QStringLiteral("4star.mdb")), "older");
+    write(build.filePath(QStringLiteral("3Star.ini")), "[PRINTER SET]");
+    EXPECT_TRUE(CarryOverProgramFiles(exeDir.path(), data).isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(QDir(data).filePath(QStringLiteral("3Star.ini"))));
+
+    // A copy unpacked into a folder of its own keeps them beside itself.
+    QTemporaryDir portable;
+    EXPECT_FALSE(BuildFolder(portable.path()));
+    EXPECT_EQ(ProgramFilesDirectory(portable.path(), data), portable.path());
+}
+
 TEST(PackageManagedDirectoryTest, TheSystemsProgramFoldersBelongToThePackageManager)
 {
     struct Case {

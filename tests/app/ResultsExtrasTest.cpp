@@ -1,5 +1,7 @@
 #include "app/frmTavrin.h"
 #include "combine/RememberedSelection.h"
+#include "filter/ConditionSettings.h"
+#include "filter/windows/frmFilter.h"
 #include "print/windows/frmBetList.h"
 #include "support/CsvReader.h"
 #include "support/QtPrinters.h"
@@ -9,10 +11,13 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -80,7 +85,7 @@ protected:
     }
 };
 
-TEST_F(ResultsExtrasTest, UndoTakesBackDeletionsByButtonAndCtrlZUntilANewRun)
+TEST_F(ResultsExtrasTest, UndoTakesBackDeletionsThatRemovedBetsByButtonAndCtrlZ)
 {
     combine();
     find<QComboBox>(QStringLiteral("cboCheck_0"))->setCurrentIndex(1);
@@ -94,27 +99,106 @@ TEST_F(ResultsExtrasTest, UndoTakesBackDeletionsByButtonAndCtrlZUntilANewRun)
     EXPECT_FALSE(find<QPushButton>(QStringLiteral("cmdUndo"))->isEnabled());
     press(QStringLiteral("cmdDel1")); // 1357 goes
     const QStringList afterOdd = shown();
-    press(QStringLiteral("cmdDel5")); // nothing repeats a digit: nothing goes
-    press(QStringLiteral("cmdUndo"));
-    EXPECT_EQ(shown(), afterOdd);
+    press(QStringLiteral("cmdDel5")); // nothing repeats a digit: nothing goes, and no step is kept
+    EXPECT_EQ(recorded.messages.shown, (QStringList{QStringLiteral("刪除完畢 !"), QStringLiteral("刪除完畢 !")}));
+    EXPECT_EQ(window->undoSteps(), 1);
     press(QStringLiteral("cmdUndo"));
     EXPECT_EQ(shown(), start);
     EXPECT_FALSE(find<QPushButton>(QStringLiteral("cmdUndo"))->isEnabled());
 
     press(QStringLiteral("cmdDel1"));
+    EXPECT_EQ(shown(), afterOdd);
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     QTest::keyClick(find<QTableView>(QStringLiteral("mfgData_0")), Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(shown(), start) << "Ctrl+Z on the results page";
+}
 
-    press(QStringLiteral("cmdDel1"));
-    EXPECT_EQ(window->undoSteps(), 1);
+TEST_F(ResultsExtrasTest, ANewRunKeepsAThinnedSetForUndoWithItsPlaysAndStakes)
+{
+    combine();
+    press(QStringLiteral("cmdDelete"));
+    press(QStringLiteral("cmdDel1")); // 1357 goes
+    const QStringList thinned = shown();
     press(QStringLiteral("cmdBack2"));
     press(QStringLiteral("cmdBack"));
+    // Another play and stake for the next run.
+    tick(QStringLiteral("chkPlay_0"));
+    tick(QStringLiteral("chkPlay_2"));
+    find<QComboBox>(QStringLiteral("cboPlay2_2"))->setCurrentIndex(3);
     press(QStringLiteral("cmdCombine"));
-    EXPECT_EQ(window->undoSteps(), 0) << "a new run starts afresh";
+    EXPECT_EQ(window->undoSteps(), 2);
+    auto* tabs = find<QTabWidget>(QStringLiteral("SSTab1"));
+    EXPECT_EQ(tabs->currentIndex(), 2);
+
+    // A run over a set that no deletion changed keeps nothing more.
+    press(QStringLiteral("cmdBack"));
+    press(QStringLiteral("cmdCombine"));
+    EXPECT_EQ(window->undoSteps(), 2);
+
     press(QStringLiteral("cmdDelete"));
+    press(QStringLiteral("cmdUndo"));
+    EXPECT_EQ(shown(), thinned);
+    EXPECT_TRUE(find<QCheckBox>(QStringLiteral("chkPlay_0"))->isChecked());
+    EXPECT_FALSE(find<QCheckBox>(QStringLiteral("chkPlay_2"))->isChecked());
+    EXPECT_EQ(find<QComboBox>(QStringLiteral("cboPlay2_2"))->currentIndex(), 0);
+    EXPECT_EQ(tabs->currentIndex(), 0);
+    EXPECT_TRUE(tabs->isTabEnabled(0));
+    EXPECT_FALSE(tabs->isTabEnabled(2));
+    // Then the deletion before it, back to the set as its run made it.
+    press(QStringLiteral("cmdUndo"));
+    EXPECT_EQ(shown().size(), 7) << "header, four bets, the empty row and the totals";
     EXPECT_FALSE(find<QPushButton>(QStringLiteral("cmdUndo"))->isEnabled());
+}
+
+TEST_F(ResultsExtrasTest, ConditionFilterIsOneUndoStepAndItsConditionsComeBack)
+{
+    combine();
+    press(QStringLiteral("cmdDelete"));
+    const QStringList start = shown();
+    // In the window: 殺號 8 at the fourth position, then "刪除".
+    QString counted;
+    QTimer::singleShot(0, [&] {
+        auto* filter = qobject_cast<frmFilter*>(QApplication::activeModalWidget());
+        ASSERT_NE(filter, nullptr);
+        QTest::keyClicks(filter->findChild<QLineEdit*>(QStringLiteral("txtKill4_3")), QStringLiteral("8"));
+        counted = filter->findChild<QLabel*>(QStringLiteral("lblCount"))->text();
+        QTest::mouseClick(filter->findChild<QPushButton*>(QStringLiteral("cmdApply")), Qt::LeftButton);
+    });
+    press(QStringLiteral("cmdFilter"));
+    EXPECT_EQ(counted, QStringLiteral("保留 2 注，刪除 2 注"));
+    EXPECT_EQ(recorded.messages.shown, QStringList{QStringLiteral("刪除完畢 !")});
+    EXPECT_EQ(window->undoSteps(), 1);
+    EXPECT_TRUE(find<QPushButton>(QStringLiteral("cmdUndo"))->isEnabled());
+    QAbstractItemModel* grid = find<QTableView>(QStringLiteral("mfgData_0"))->model();
+    ASSERT_EQ(grid->rowCount(), 4);
+    for (int r = 1; r <= 2; ++r) {
+        EXPECT_EQ(grid->index(r, 0).data().toString(), QString::number(r));
+        EXPECT_EQ(grid->index(r, 4).data().toString(), QStringLiteral("7"));
+    }
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    QTest::keyClick(find<QTableView>(QStringLiteral("mfgData_0")), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(shown(), start);
+
+    // "取消" keeps the result set and the conditions last applied.
+    FilterConditions opened;
+    QTimer::singleShot(0, [&] {
+        auto* filter = qobject_cast<frmFilter*>(QApplication::activeModalWidget());
+        ASSERT_NE(filter, nullptr);
+        opened = filter->conditions();
+        filter->findChild<QLineEdit*>(QStringLiteral("txtSumMin_0"))->setText(QStringLiteral("30"));
+        QTest::mouseClick(filter->findChild<QPushButton*>(QStringLiteral("cmdCancel")), Qt::LeftButton);
+    });
+    press(QStringLiteral("cmdFilter"));
+    EXPECT_EQ(opened.groups[0].kill[3], QStringLiteral("8"));
+    EXPECT_EQ(shown(), start);
+
+    window->close();
+    window.reset();
+    EXPECT_EQ(ReadConditionSettings(dir.path()), opened) << "kept for the next start";
+    openWindow();
+    EXPECT_TRUE(find(QStringLiteral("picBox2"))->isVisible());
 }
 
 TEST_F(ResultsExtrasTest, CsvAndBetListOfTheResultsPage)

@@ -146,8 +146,10 @@ TEST_F(ResultsMenuTest, CheckMarksTheWinnerAndANewCheckClearsTheOldMark)
     EXPECT_EQ(colours(1), QStringLiteral("-WWWW"));
     EXPECT_EQ(colours(2), QStringLiteral("-YYYY"));
     EXPECT_EQ(colours(5), QStringLiteral("-----")) << "the trailing empty row is never coloured";
-    EXPECT_EQ(checkLines(),
-              (QStringList{QStringLiteral("共中獎 1張"), QString(48, u'-'), QStringLiteral("四星正彩    1 張")}));
+    // After the lines of the check, the rules it pays by.
+    const QString rules = QStringLiteral("依 2023 年以前的舊制規則對獎");
+    EXPECT_EQ(checkLines(), (QStringList{QStringLiteral("共中獎 1張"), QString(48, u'-'),
+                                         QStringLiteral("四星正彩    1 張"), rules}));
 
     draw("2357");
     press(QStringLiteral("cmdCheck2"));
@@ -156,7 +158,7 @@ TEST_F(ResultsMenuTest, CheckMarksTheWinnerAndANewCheckClearsTheOldMark)
 
     draw("9999");
     press(QStringLiteral("cmdCheck2"));
-    EXPECT_EQ(checkLines(), (QStringList{QStringLiteral("共中獎 0張"), QString(48, u'-')}));
+    EXPECT_EQ(checkLines(), (QStringList{QStringLiteral("共中獎 0張"), QString(48, u'-'), rules}));
     for (int r = 1; r <= 4; ++r)
         EXPECT_EQ(colours(r), QStringLiteral("-WWWW")) << r;
 

@@ -102,8 +102,9 @@ std::string misfit(QWidget& window)
 // every window opens as it does for a user.
 struct ProgramServices {
     explicit ProgramServices(const QString& dir)
-        : services{dir, messages, questions, infoBoxes, clock, SystemPrinterFactory(dir), files, lists}
+        : services{dir, messages, questions, infoBoxes, clock, files, lists}
     {
+        services.subsystems.set(SystemPrinterFactory(dir));
     }
     DialogMessages messages;
     DialogQuestions questions;
@@ -206,12 +207,15 @@ TEST(WindowsFitTest, EveryWindowOpensInsideA1024By768Screen)
           [&](QWidget& w) { visit(seen, named(w, QStringLiteral("cmdPreview"))); });
     visit(seen, named(main, QStringLiteral("cmdSave")),
           [&](QWidget& w) { visit(seen, named(w, QStringLiteral("cmdCustom"))); });
+    QTest::mouseClick(named(main, QStringLiteral("cmdDelete")), Qt::LeftButton);
+    visit(seen, named(main, QStringLiteral("cmdFilter")));
 
     EXPECT_EQ(seen.opened.join(u' ').toStdString(),
               (QStringList{QStringLiteral("frmMessage"), QStringLiteral("frmSetPrinter"),
                            QStringLiteral("frmCalibrate"), QStringLiteral("frmPrintNote"), QStringLiteral("frmInput"),
                            QStringLiteral("frmCustom"), QStringLiteral("frmCustom_CHK"), QStringLiteral("frmPrint"),
-                           QStringLiteral("frmSlipPreview"), QStringLiteral("frmSave"), QStringLiteral("frmCustom")})
+                           QStringLiteral("frmSlipPreview"), QStringLiteral("frmSave"), QStringLiteral("frmCustom"),
+                           QStringLiteral("frmFilter")})
                   .join(u' ')
                   .toStdString());
     EXPECT_TRUE(seen.problems.isEmpty()) << seen.problems.join(u'\n').toStdString();

@@ -116,6 +116,35 @@ TEST(DeletionUndo, GoesBackStepByStepThroughChecksInBetweenAndKeepsTwentySteps)
     EXPECT_TRUE(pictureOf(results) == states[2]);
 }
 
+TEST(DeletionUndo, ARunReplacingAThinnedSetKeepsItWithTheSelectionItWasMadeWith)
+{
+    QRandomGenerator random(29);
+    ResultSet results;
+    const Selection first = randomResults(random, results);
+    DeletionUndo undo;
+    undo.recordReplaced(results, first);
+    EXPECT_EQ(undo.steps(), 0) << "a set as its run made it";
+
+    undo.record(results);
+    RunDeletionMethod(DeletionMethod::TwoEqual, results, first);
+    EXPECT_TRUE(undo.thinned());
+    const Picture thinned = pictureOf(results);
+    undo.recordReplaced(results, first);
+    const Selection second = randomResults(random, results);
+    EXPECT_FALSE(undo.thinned());
+    undo.recordReplaced(results, second);
+    EXPECT_EQ(undo.steps(), 2);
+
+    std::optional<Selection> madeWith;
+    ASSERT_TRUE(undo.undo(results, &madeWith));
+    EXPECT_TRUE(pictureOf(results) == thinned);
+    ASSERT_TRUE(madeWith.has_value());
+    EXPECT_EQ(madeWith->plays, first.plays);
+    EXPECT_EQ(madeWith->stakes, first.stakes);
+    ASSERT_TRUE(undo.undo(results, &madeWith));
+    EXPECT_FALSE(madeWith.has_value()) << "a deletion's step";
+}
+
 TEST(DeletionUndo, RefreshesEachGridOnceAndLeavesRepaintingAsItWas)
 {
     ResultSet results;

@@ -79,6 +79,21 @@ TEST_F(SettingsFileTest, SectionsEndingAtTheNextKeepTheirOwnKeys)
     EXPECT_EQ(ReadSetting(otherNameLater, u"[DATABASE]", u"NAME", SectionEnd::NextSection), QStringLiteral(" tavrin"));
 }
 
+TEST_F(SettingsFileTest, WriteSectionReplacesOneSectionAndKeepsTheOthersByteForByte)
+{
+    const QString path = write("; note\n[A]\nX = 1\n[FILTER]\nOLD = 1\nGONE = 2\r\n [B] \nY = 2");
+    ASSERT_TRUE(WriteSection(path, u"[FILTER]", "NEW = 3\r\n"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("; note\n[A]\nX = 1\n[FILTER]\r\nNEW = 3\r\n [B] \nY = 2"));
+    file.close();
+
+    // Without the section it goes at the end, after a line end of its own.
+    ASSERT_TRUE(WriteSection(path, u"[C]", "Z = 4"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll().endsWith("Y = 2\r\n[C]\r\nZ = 4\r\n"));
+}
+
 TEST_F(SettingsFileTest, AcceptsEveryLineEnd)
 {
     for (const QByteArray& eol : {QByteArray("\r\n"), QByteArray("\n"), QByteArray("\r")}) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Clock.h"
+#include "print/PrinterFactory.h"
 #include "support/RecordingInfoBoxes.h"
 #include "support/RecordingLists.h"
 #include "support/RecordingMessages.h"
@@ -68,10 +69,10 @@ private:
 
 // Every service a window can ask for, recorded: messages, questions (No
 // unless answers are queued), information boxes, a fixed clock, file
-// dialogs, list windows, and no printer unless the test sets `services.printers`.
+// dialogs, list windows, and no printer unless the test hands one to `in`.
 struct RecordingServices {
     explicit RecordingServices(QString programDir = {})
-        : services{std::move(programDir), messages, questions, infoBoxes, clock, {}, files, lists}
+        : services{std::move(programDir), messages, questions, infoBoxes, clock, files, lists}
     {
     }
     RecordingServices(const RecordingServices&) = delete;
@@ -80,7 +81,7 @@ struct RecordingServices {
     WindowServices& in(const QString& dir, PrinterFactory printers = {})
     {
         services.programDir = dir;
-        services.printers = std::move(printers);
+        services.subsystems.set(std::move(printers));
         return services;
     }
     RecordingServices& operator=(const RecordingServices&) = delete;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "print/PrinterFactory.h"
 #include "shell/WindowServices.h"
 
 #include <QDateTime>

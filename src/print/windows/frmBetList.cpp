@@ -7,6 +7,7 @@
 #include "print/windows/BetListPageView.h"
 #include "print/windows/SlipJobs.h"
 #include "print/windows/SystemPrinter.h"
+#include "shell/ButtonRow.h"
 #include "shell/ControlNames.h"
 #include "shell/Messages.h"
 #include "shell/ReplaceQuestion.h"
@@ -96,10 +97,7 @@ frmBetList::frmBetList(BetList list, WindowServices& services, SheetPrinterFacto
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     const auto add = [&](const QString& name, const QString& caption) {
-        auto* button = new QPushButton(caption, this);
-        button->setObjectName(name);
-        button->setAutoDefault(false);
-        button->setMinimumSize(120, 40);
+        QPushButton* button = CommandButton(caption, name, this, {120, 40});
         buttons->addWidget(button);
         return button;
     };

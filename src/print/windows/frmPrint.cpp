@@ -11,6 +11,7 @@
 #include "print/SlipSummary.h"
 #include "print/windows/SystemPrinter.h"
 #include "print/windows/frmSlipPreview.h"
+#include "shell/ButtonRow.h"
 #include "shell/ControlNames.h"
 #include "shell/DiscardUserInput.h"
 #include "shell/FilteredField.h"
@@ -206,19 +207,12 @@ QWidget* frmPrint::createButtons()
     line->setSpacing(24);
     line->addStretch(1);
     // Enter in a range field must not print: no button is a default.
-    cmdPreview_ = new QPushButton(QStringLiteral("預  覽"), row);
-    cmdPreview_->setObjectName(QStringLiteral("cmdPreview"));
-    cmdPdf_ = new QPushButton(QStringLiteral("存成 PDF"), row);
-    cmdPdf_->setObjectName(QStringLiteral("cmdPdf"));
-    cmdPrint_ = new QPushButton(QStringLiteral("列  印"), row);
-    cmdPrint_->setObjectName(QStringLiteral("cmdPrint"));
-    cmdCancel_ = new QPushButton(QStringLiteral("離  開"), row);
-    cmdCancel_->setObjectName(QStringLiteral("cmdCancel"));
-    for (QPushButton* button : {cmdPreview_, cmdPdf_, cmdPrint_, cmdCancel_}) {
-        button->setAutoDefault(false);
-        button->setMinimumSize(110, 38);
+    cmdPreview_ = CommandButton(QStringLiteral("預  覽"), QStringLiteral("cmdPreview"), row, {110, 38});
+    cmdPdf_ = CommandButton(QStringLiteral("存成 PDF"), QStringLiteral("cmdPdf"), row, {110, 38});
+    cmdPrint_ = CommandButton(QStringLiteral("列  印"), QStringLiteral("cmdPrint"), row, {110, 38});
+    cmdCancel_ = CommandButton(QStringLiteral("離  開"), QStringLiteral("cmdCancel"), row, {110, 38});
+    for (QPushButton* button : {cmdPreview_, cmdPdf_, cmdPrint_, cmdCancel_})
         line->addWidget(button);
-    }
     line->addStretch(1);
     connect(cmdPreview_, &QPushButton::clicked, this, &frmPrint::cmdPreview_Click);
     connect(cmdPdf_, &QPushButton::clicked, this, &frmPrint::cmdPdf_Click);
@@ -305,7 +299,7 @@ QString frmPrint::PrintSlips(const PrintChoices& choices)
     const DiscardUserInput busy;
     const SlipRun run(results_, stakes_, choices, programDir_);
     return PrintAndReport(
-        services_.printers, [&](Printer& printer) { return run.print(printer, &geometry_); },
+        services_.subsystems.get<PrinterFactory>(), [&](Printer& printer) { return run.print(printer, &geometry_); },
         [&](const QString& printer) { return SheetsSentMessage(run.pageCount(), QStringLiteral("投注單"), printer); });
 }
 

@@ -3,6 +3,7 @@
 #include "combine/PlayTypes.h"
 #include "print/SlipPlan.h"
 #include "print/windows/SlipPageView.h"
+#include "shell/ButtonRow.h"
 #include "shell/DiscardUserInput.h"
 #include "shell/Messages.h"
 #include "shell/WindowServices.h"
@@ -30,9 +31,7 @@ constexpr int WheelStep = 120;
 
 QPushButton* Button(const QString& name, const QString& caption, QWidget* parent)
 {
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(name);
-    button->setAutoDefault(false);
+    QPushButton* button = CommandButton(caption, name, parent);
     button->setFocusPolicy(Qt::TabFocus);
     return button;
 }
@@ -44,7 +43,7 @@ frmSlipPreview::frmSlipPreview(std::unique_ptr<SlipRun> run, const QString& summ
     : QDialog(parent)
     , run_(std::move(run))
     , messages_(services.messages)
-    , printers_(services.printers)
+    , printers_(services.subsystems.get<PrinterFactory>())
 {
     setObjectName(QStringLiteral("frmSlipPreview"));
     setWindowTitle(QStringLiteral("投注單預覽"));

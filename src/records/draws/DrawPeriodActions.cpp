@@ -119,7 +119,7 @@ void FillDrawsGrid(GridData& grid, const std::vector<StoredDraw>& draws)
     }
     for (const StoredDraw& draw : draws) {
         grid.addItem();
-        const int row = grid.rows() - 2;
+        const int row = grid.itemCount();
         grid.setTextAt(row, 0, draw.vouNo);
         grid.setTextAt(row, 1, draw.date);
         grid.setTextAt(row, 2, draw.star4);

@@ -23,7 +23,7 @@ void SetupDrawGrid(GridData& grid)
 void AppendDrawRow(GridData& grid, const QString& vouNo, const DrawDigitTexts& digits)
 {
     grid.addItem();
-    const int row = grid.rows() - 2;
+    const int row = grid.itemCount();
     grid.setRow(row);
     grid.setTextAt(row, 0, vouNo);
     for (int k = 0; k < 4; ++k)

@@ -42,7 +42,7 @@ InstantCheckNowResult RunInstantCheckNow(ResultSet& results, const std::array<bo
         result.unsoldTicked = result.unsoldTicked || code.game == Game::None;
         grid.setRedraw(false);
         QString bet(n, u'0');
-        for (int r = 1; r <= grid.rows() - 2; ++r) {
+        for (int r = 1; r <= grid.itemCount(); ++r) {
             const PrizeTier* tier = nullptr;
             if (code.game != Game::None) {
                 for (int k = 0; k < n; ++k)

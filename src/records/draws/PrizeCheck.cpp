@@ -4,6 +4,8 @@
 #include "records/RecordsStatements.h"
 #include "records/draws/PrizeRules.h"
 
+#include <array>
+#include <numeric>
 #include <vector>
 
 QString PrizeCheckRefusalMessage(PrizeCheckRefusal refusal)
@@ -65,6 +67,20 @@ PrizeCheckOutcome RunPrizeCheck(RecordsDatabase& db, const PrizeCheckRequest& re
         for (const StoredBet& row : rows)
             outcome.lines << PrizeLine(row, mode);
     }
+    outcome.rules << QString::fromUtf16(OldRulesLine);
+    // Bets bought in 2024 or later are for draws under the rules in force.
+    scope.fromSalDate = From2024FirstSalDate.toString();
+    std::array<int, CheckedPlayCodes> modes{};
+    std::iota(modes.begin(), modes.end(), 0);
+    int recent = 0;
+    outcome.error = CountRows(db, modes, scope, recent);
+    if (outcome.error != RecordsError::None) {
+        outcome.lines.clear();
+        outcome.rules.clear();
+        return outcome;
+    }
+    if (recent > 0)
+        outcome.rules << QString::fromUtf16(CurrentRulesPointer);
     return outcome;
 }
 

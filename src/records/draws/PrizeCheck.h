@@ -1,5 +1,6 @@
 #pragma once
 
+#include "records/PrizeTables.h"
 #include "records/RecordsError.h"
 
 #include <QString>
@@ -36,6 +37,9 @@ struct PrizeCheckOutcome {
     // One line per winning row, grouped by code 0 to 4, each group in
     // ascending customer number.
     QStringList lines;
+    // The lines shown after them: OldRulesLine and, when the purchases
+    // checked include one made from 2024 on, CurrentRulesPointer.
+    QStringList rules;
 };
 
 // The check: chooses the scope from the request, runs the winning rows

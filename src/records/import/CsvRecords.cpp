@@ -1,85 +1,141 @@
 #include "records/import/CsvRecords.h"
 
-std::vector<CsvRecord> SplitCsv(QStringView text)
+CsvReader::CsvReader(QStringView text)
+    : text_(text)
 {
-    std::vector<CsvRecord> records;
-    CsvRecord record;
-    QString field;
-    int line = 1;
-    bool inQuotes = false;
-    bool recordStarted = false;
+}
 
-    const auto endField = [&] {
-        record.fields << field;
-        field.clear();
-    };
-    const auto endRecord = [&] {
-        if (recordStarted) {
-            endField();
-            records.push_back(std::move(record));
+void CsvReader::endField(CsvRecord& record)
+{
+    FieldRange range{true, fieldStart_, fieldEnd_ - fieldStart_};
+    if (fieldCopied_)
+        range = {false, unquotedStart_, unquoted_.size() - unquotedStart_};
+    const QStringView view = range.unquoted ? text_.mid(range.start, range.length)
+                                            : QStringView(unquoted_).mid(range.start, range.length);
+    if (!view.trimmed().isEmpty())
+        record.blank = false;
+    if (ranges_.size() < static_cast<std::size_t>(MaxCsvFields))
+        ranges_.push_back(range);
+    else
+        record.tooManyFields = true;
+    fieldCopied_ = false;
+}
+
+bool CsvReader::next(CsvRecord& record)
+{
+    record.fields.clear();
+    record.unterminatedQuote = false;
+    record.tooManyFields = false;
+    record.blank = true;
+    ranges_.clear();
+    unquoted_.resize(0);
+
+    const qsizetype size = text_.size();
+    // Empty lines give no record.
+    while (pos_ < size && (text_[pos_] == u'\r' || text_[pos_] == u'\n')) {
+        if (text_[pos_] == u'\r' && pos_ + 1 < size && text_[pos_ + 1] == u'\n')
+            ++pos_;
+        ++pos_;
+        ++line_;
+    }
+    if (pos_ >= size)
+        return false;
+    record.line = line_;
+
+    // Switches the field being read from a piece of the text to a copy, once
+    // a quote is taken out of it.
+    const auto copyField = [&] {
+        if (!fieldCopied_) {
+            unquotedStart_ = unquoted_.size();
+            unquoted_.append(text_.mid(fieldStart_, fieldEnd_ - fieldStart_));
+            fieldCopied_ = true;
         }
-        record = CsvRecord();
-        recordStarted = false;
+    };
+    const auto take = [&](qsizetype from, qsizetype to) {
+        if (fieldCopied_)
+            unquoted_.append(text_.mid(from, to - from));
+        else
+            fieldEnd_ = to;
     };
 
-    const qsizetype size = text.size();
-    // The plain characters from i on, up to the next one that means something
-    // in that state, taken in one piece.
-    const auto plainRun = [&](qsizetype i, bool quoted) {
+    fieldStart_ = fieldEnd_ = pos_;
+    fieldCopied_ = false;
+    bool inQuotes = false;
+    qsizetype i = pos_;
+    bool ended = false;
+    while (i < size && !ended) {
+        // The plain characters from i on, up to the next one that means
+        // something in this state, taken in one piece.
         qsizetype end = i;
         while (end < size) {
-            const QChar c = text[end];
-            if (c == u'"' || c == u'\r' || c == u'\n' || (!quoted && c == u','))
+            const QChar c = text_[end];
+            if (c == u'"' || c == u'\r' || c == u'\n' || (!inQuotes && c == u','))
                 break;
             ++end;
         }
-        return end - i;
-    };
-    for (qsizetype i = 0; i < size; ++i) {
-        if (const qsizetype run = plainRun(i, inQuotes); run > 0) {
-            if (!recordStarted) {
-                recordStarted = true;
-                record.line = line;
-            }
-            field += text.mid(i, run);
-            i += run - 1;
+        if (end > i) {
+            take(i, end);
+            i = end;
             continue;
         }
-        const QChar c = text[i];
-        if (!recordStarted && c != u'\r' && c != u'\n') {
-            recordStarted = true;
-            record.line = line;
-        }
+        const QChar c = text_[i];
         if (inQuotes) {
             if (c == u'"') {
-                if (i + 1 < size && text[i + 1] == u'"') {
-                    field += u'"';
-                    ++i;
+                if (i + 1 < size && text_[i + 1] == u'"') {
+                    copyField();
+                    unquoted_.append(u'"');
+                    i += 2;
                 } else {
                     inQuotes = false;
+                    ++i;
                 }
             } else {
-                if (c == u'\n' || (c == u'\r' && !(i + 1 < size && text[i + 1] == u'\n')))
-                    ++line;
-                field += c;
+                // A line break inside quotes belongs to the field.
+                const qsizetype breakEnd = (c == u'\r' && i + 1 < size && text_[i + 1] == u'\n') ? i + 2 : i + 1;
+                ++line_;
+                take(i, breakEnd);
+                i = breakEnd;
             }
             continue;
         }
         if (c == u'"') {
+            copyField();
             inQuotes = true;
+            ++i;
         } else if (c == u',') {
-            endField();
-        } else if (c == u'\r' || c == u'\n') {
-            if (c == u'\r' && i + 1 < size && text[i + 1] == u'\n')
+            endField(record);
+            ++i;
+            fieldStart_ = fieldEnd_ = i;
+        } else { // a line break ends the record
+            if (c == u'\r' && i + 1 < size && text_[i + 1] == u'\n')
                 ++i;
-            endRecord();
-            ++line;
-        } else {
-            field += c;
+            ++i;
+            ++line_;
+            ended = true;
         }
     }
     if (inQuotes)
         record.unterminatedQuote = true;
-    endRecord();
-    return records;
+    endField(record);
+    pos_ = i;
+
+    record.fields.reserve(ranges_.size());
+    for (const FieldRange& range : ranges_)
+        record.fields.push_back(range.unquoted ? text_.mid(range.start, range.length)
+                                               : QStringView(unquoted_).mid(range.start, range.length));
+    return true;
+}
+
+std::vector<CsvRow> SplitCsv(QStringView text)
+{
+    std::vector<CsvRow> rows;
+    CsvReader reader(text);
+    CsvRecord record;
+    while (reader.next(record)) {
+        CsvRow row{record.line, {}, record.unterminatedQuote};
+        for (QStringView field : record.fields)
+            row.fields.push_back(field.toString());
+        rows.push_back(std::move(row));
+    }
+    return rows;
 }

@@ -3,6 +3,7 @@
 #include "records/import/CsvRecords.h"
 #include "records/import/ResultsRow.h"
 #include "records/import/ResultsText.h"
+#include "records/import/ShownText.h"
 
 #include <QFileInfo>
 
@@ -93,16 +94,38 @@ public:
             reading_.error = QStringLiteral("%1 不是 ZIP 或 CSV 格式的開獎檔 !!").arg(source.name);
             return false;
         }
-        const std::vector<CsvRecord> records = SplitCsv(decoded->text);
-        if (records.empty()) {
+        CsvReader reader(decoded->text);
+        CsvRecord record;
+        if (!reader.next(record)) {
             reading_.error = QStringLiteral("%1 沒有任何資料 !!").arg(source.name);
             return false;
         }
-        const ResultsColumns columns = FindResultsColumns(records.front().fields);
+        if (record.unterminatedQuote) {
+            reading_.error = QStringLiteral("%1 第 %2 行：引號沒有結束 !!").arg(source.name).arg(record.line);
+            return false;
+        }
+        if (record.tooManyFields) {
+            reading_.error = QStringLiteral("%1 第 %2 行的欄位超過 %3 個,不是開獎檔 !!")
+                                 .arg(source.name)
+                                 .arg(record.line)
+                                 .arg(MaxCsvFields);
+            return false;
+        }
+        const ResultsColumns columns = FindResultsColumns(record.fields);
+        if (!columns.repeated.isEmpty()) {
+            // Rows cannot be read when a column's name stands twice.
+            QStringList names;
+            for (const QString& name : columns.repeated)
+                names << u'「' + ShownText(name) + u'」';
+            problem(source.name, record.line,
+                    QStringLiteral("欄位%1重複,無法分辨各欄").arg(names.join(QStringLiteral("、"))), true);
+            ++gameRows_;
+            return true;
+        }
         if (columns.game < 0)
             return missingColumns(source.name, MissingColumns(columns, 0));
-        for (std::size_t r = 1; r < records.size(); ++r) {
-            if (!readRecord(source.name, records[r], columns))
+        while (reader.next(record)) {
+            if (!readRecord(source.name, record, columns))
                 return false;
         }
         return true;
@@ -135,22 +158,29 @@ private:
 
     void problem(const QString& file, int line, const QString& reason, bool blocking)
     {
-        reading_.problems.push_back({file, line, reason, blocking});
+        if (reading_.problems.size() < static_cast<std::size_t>(MaxListedProblems)) {
+            reading_.problems.push_back({file, line, reason, blocking});
+        } else {
+            ++reading_.unlistedProblems;
+            reading_.unlistedBlocking += blocking ? 1 : 0;
+        }
     }
 
     bool readRecord(const QString& file, const CsvRecord& record, const ResultsColumns& columns)
     {
         if (record.unterminatedQuote) {
             problem(file, record.line, QStringLiteral("引號沒有結束,本列到檔尾無法讀取"), true);
+            // Whatever game the rest of the file holds, it cannot be read.
+            ++gameRows_;
             return true;
         }
-        const bool blank = std::all_of(record.fields.begin(), record.fields.end(),
-                                       [](const QString& f) { return f.trimmed().isEmpty(); });
-        if (blank) {
+        if (record.blank) {
             skip(QStringLiteral("空白列"));
             return true;
         }
-        const QString name = columns.game < record.fields.size() ? record.fields[columns.game].trimmed() : QString();
+        const QStringView name = static_cast<std::size_t>(columns.game) < record.fields.size()
+            ? record.fields[static_cast<std::size_t>(columns.game)].trimmed()
+            : QStringView();
         if (name.isEmpty()) {
             const QString reason = QStringLiteral("沒有遊戲名稱");
             problem(file, record.line, reason, false);
@@ -166,8 +196,13 @@ private:
         if (const QStringList missing = MissingColumns(columns, digitCount); !missing.isEmpty())
             return missingColumns(file, missing);
         ResultsRow row;
-        QStringList reasons = ReadResultsRow(record, columns, digitCount, row);
-        if (reasons.isEmpty()) {
+        // Past the problems listed, only whether the row can be read counts.
+        const bool listing = reading_.problems.size() < static_cast<std::size_t>(MaxListedProblems);
+        QStringList reasons;
+        if (!ReadResultsRow(record, columns, digitCount, row, listing ? &reasons : nullptr)) {
+            if (!listing)
+                reasons << QString();
+        } else {
             bool repeated = false;
             if (QString reason = collection_.add(digitCount, row, file, record.line, &repeated); !reason.isEmpty())
                 reasons << reason;
@@ -175,7 +210,8 @@ private:
                 skip(QStringLiteral("重複的列"));
         }
         if (!reasons.isEmpty())
-            problem(file, record.line, gameName(digitCount) + QStringLiteral("：") + reasons.join(QStringLiteral("；")),
+            problem(file, record.line,
+                    listing ? gameName(digitCount) + QStringLiteral("：") + reasons.join(QStringLiteral("；")) : QString(),
                     true);
         return true;
     }
@@ -190,7 +226,13 @@ private:
 
 bool ResultsReading::hasBlockingProblem() const
 {
-    return std::any_of(problems.begin(), problems.end(), [](const RowProblem& p) { return p.blocking; });
+    return blockingProblems() > 0;
+}
+
+int ResultsReading::blockingProblems() const
+{
+    return unlistedBlocking
+        + static_cast<int>(std::count_if(problems.begin(), problems.end(), [](const RowProblem& p) { return p.blocking; }));
 }
 
 int ResultsReading::skippedRows() const
@@ -198,31 +240,56 @@ int ResultsReading::skippedRows() const
     return std::accumulate(skipped.begin(), skipped.end(), 0, [](int sum, const SkipCount& s) { return sum + s.rows; });
 }
 
+namespace {
+
+// Takes the CSV files of one results file; false when the reading stops.
+bool readSources(Reader& reader, ResultsReading& reading, const SourcesReading& file)
+{
+    if (!file.error.isEmpty()) {
+        reading.error = file.error;
+        return false;
+    }
+    for (const ResultsSource& source : file.sources) {
+        if (!reader.readFile(source))
+            return false;
+    }
+    return true;
+}
+
+void finishReading(Reader& reader, ResultsReading& reading, const QString& name)
+{
+    if (!reader.hasGameRows()) {
+        reading.error = QStringLiteral("%1 沒有四星彩或三星彩的開獎資料 !!").arg(name);
+        return;
+    }
+    reader.finish();
+}
+
+} // namespace
+
 ResultsReading ReadResultsFiles(const QStringList& paths)
 {
     ResultsReading reading;
     Reader reader(reading);
     for (const QString& path : paths) {
-        const SourcesReading file = ReadResultsSources(path);
-        if (!file.error.isEmpty()) {
-            reading.error = file.error;
+        if (!readSources(reader, reading, ReadResultsSources(path)))
             return reading;
-        }
-        for (const ResultsSource& source : file.sources) {
-            if (!reader.readFile(source))
-                return reading;
-        }
     }
-    if (!reader.hasGameRows()) {
-        const QString name = paths.size() == 1 ? QFileInfo(paths.front()).fileName() : QStringLiteral("所選的檔案");
-        reading.error = QStringLiteral("%1 沒有四星彩或三星彩的開獎資料 !!").arg(name);
-        return reading;
-    }
-    reader.finish();
+    finishReading(reader, reading,
+                  paths.size() == 1 ? ShownText(QFileInfo(paths.front()).fileName()) : QStringLiteral("所選的檔案"));
     return reading;
 }
 
 ResultsReading ReadResultsFile(const QString& path)
 {
     return ReadResultsFiles({path});
+}
+
+ResultsReading ReadResultsBytes(const QString& name, const QByteArray& bytes)
+{
+    ResultsReading reading;
+    Reader reader(reading);
+    if (readSources(reader, reading, ResultsSourcesOf(name, bytes)))
+        finishReading(reader, reading, name);
+    return reading;
 }

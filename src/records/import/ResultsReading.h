@@ -33,14 +33,20 @@ struct SkipCount {
     int rows = 0;
 };
 
+// The most problems kept to be listed; the rest are only counted.
+inline constexpr int MaxListedProblems = 1000;
+
 struct ResultsReading {
     // The message when the file as a whole cannot be used; empty otherwise.
     QString error;
     std::vector<FileDraw> draws; // ascending period
-    std::vector<RowProblem> problems; // in file and line order
+    std::vector<RowProblem> problems; // in file and line order, at most MaxListedProblems
+    int unlistedProblems = 0; // problems past MaxListedProblems
+    int unlistedBlocking = 0; // of them, the blocking ones
     std::vector<SkipCount> skipped; // in the order the reasons first came up
 
     bool hasBlockingProblem() const;
+    int blockingProblems() const;
     int skippedRows() const;
 };
 
@@ -50,3 +56,6 @@ ResultsReading ReadResultsFile(const QString& path);
 // a period given twice must agree wherever it is. The first file that cannot
 // be used stops the reading with its message.
 ResultsReading ReadResultsFiles(const QStringList& paths);
+// Reads a results file's bytes held in memory (a ZIP, or one CSV), as
+// ReadResultsFile reads a file named `name`.
+ResultsReading ReadResultsBytes(const QString& name, const QByteArray& bytes);

@@ -1,6 +1,7 @@
 #include "records/import/ResultsRow.h"
 
 #include "records/import/DrawDate.h"
+#include "records/import/ShownText.h"
 
 namespace {
 
@@ -15,13 +16,25 @@ QString digitColumn(int n)
 
 QString quoted(QStringView text)
 {
-    return u'「' + text.toString() + u'」';
+    return u'「' + ShownText(text) + u'」';
+}
+
+// The number n of a column named 獎號n (1 to MaxDigitColumns); 0 for any other name.
+int digitColumnNumber(QStringView name)
+{
+    static const QString prefix = QStringLiteral("獎號");
+    if (!name.startsWith(prefix) || name.size() != prefix.size() + 1)
+        return 0;
+    const QChar n = name[prefix.size()];
+    return n.unicode() >= u'1' && n.unicode() <= u'0' + MaxDigitColumns ? n.unicode() - u'0' : 0;
 }
 
 QString readPeriod(QStringView text, qint64& period)
 {
     if (text.isEmpty())
         return QStringLiteral("期別空白");
+    if (text[0] == u'0')
+        return QStringLiteral("期別%1超出範圍 (民國年份加六位序號)").arg(quoted(text));
     qint64 value = 0;
     for (QChar c : text) {
         if (c < u'0' || c > u'9')
@@ -53,21 +66,24 @@ QString readDate(QStringView text, QDate& date)
 
 } // namespace
 
-ResultsColumns FindResultsColumns(const QStringList& header)
+ResultsColumns FindResultsColumns(const std::vector<QStringView>& header)
 {
     ResultsColumns columns;
-    for (int i = static_cast<int>(header.size()) - 1; i >= 0; --i) {
-        const QString name = header[i].trimmed();
+    const auto found = [&](int& column, int i, QStringView name) {
+        if (column >= 0 && !columns.repeated.contains(name))
+            columns.repeated << name.toString();
+        column = i;
+    };
+    for (int i = 0; i < static_cast<int>(header.size()); ++i) {
+        const QStringView name = header[static_cast<std::size_t>(i)].trimmed();
         if (name == GameColumn)
-            columns.game = i;
+            found(columns.game, i, name);
         else if (name == PeriodColumn)
-            columns.period = i;
+            found(columns.period, i, name);
         else if (name == DateColumn)
-            columns.date = i;
-        for (int d = 0; d < 4; ++d) {
-            if (name == digitColumn(d + 1))
-                columns.digits[static_cast<std::size_t>(d)] = i;
-        }
+            found(columns.date, i, name);
+        else if (const int n = digitColumnNumber(name); n > 0)
+            found(columns.digits[static_cast<std::size_t>(n - 1)], i, name);
     }
     return columns;
 }
@@ -98,25 +114,47 @@ int GameDigitCount(QStringView gameName)
     return 0;
 }
 
-QStringList ReadResultsRow(const CsvRecord& record, const ResultsColumns& columns, int digitCount, ResultsRow& out)
+bool ReadResultsRow(const CsvRecord& record, const ResultsColumns& columns, int digitCount, ResultsRow& out,
+                    QStringList* reasons)
 {
     const auto field = [&](int column) -> QStringView {
-        return column < record.fields.size() ? QStringView(record.fields[column]).trimmed() : QStringView();
+        return column >= 0 && static_cast<std::size_t>(column) < record.fields.size()
+            ? record.fields[static_cast<std::size_t>(column)].trimmed()
+            : QStringView();
     };
-    QStringList reasons;
+    bool fits = true;
+    // Notes one reason; false when the caller wants only the first.
+    const auto fault = [&](auto&& reason) {
+        fits = false;
+        if (reasons)
+            *reasons << reason();
+        return reasons != nullptr;
+    };
     ResultsRow row;
-    if (QString reason = readPeriod(field(columns.period), row.period); !reason.isEmpty())
-        reasons << reason;
-    if (QString reason = readDate(field(columns.date), row.date); !reason.isEmpty())
-        reasons << reason;
+    if (QString reason = readPeriod(field(columns.period), row.period); !reason.isEmpty() && !fault([&] { return reason; }))
+        return false;
+    if (QString reason = readDate(field(columns.date), row.date); !reason.isEmpty() && !fault([&] { return reason; }))
+        return false;
     for (int d = 0; d < digitCount; ++d) {
         const QStringView digit = field(columns.digits[static_cast<std::size_t>(d)]);
-        if (digit.size() != 1 || digit[0] < u'0' || digit[0] > u'9')
-            reasons << QStringLiteral("%1%2不是 0 到 9 的數字").arg(digitColumn(d + 1), quoted(digit));
-        else
+        if (digit.size() == 1 && digit[0] >= u'0' && digit[0] <= u'9')
             row.digits += digit[0];
+        else if (!fault([&] { return QStringLiteral("%1%2不是 0 到 9 的數字").arg(digitColumn(d + 1), quoted(digit)); }))
+            return false;
     }
-    if (reasons.isEmpty())
+    for (int d = digitCount; d < MaxDigitColumns; ++d) {
+        const QStringView extra = field(columns.digits[static_cast<std::size_t>(d)]);
+        if (!extra.isEmpty() && !fault([&] {
+                return QStringLiteral("%1%2多於本遊戲的 %3 個號碼").arg(digitColumn(d + 1), quoted(extra)).arg(digitCount);
+            }))
+            return false;
+    }
+    // The period's first digits are the ROC year of its draw.
+    const qint64 rocYear = row.period / PeriodSerials;
+    if (row.period > 0 && row.date.isValid() && row.date.year() != rocYear + 1911
+        && !fault([&] { return QStringLiteral("開獎日期%1不在期別的民國 %2 年").arg(quoted(field(columns.date))).arg(rocYear); }))
+        return false;
+    if (fits)
         out = row;
-    return reasons;
+    return fits;
 }

@@ -1,5 +1,8 @@
 #include "records/import/ResultsSource.h"
 
+#include "records/import/ShownText.h"
+#include "records/import/WholeFileRead.h"
+
 #include <QFileInfo>
 
 #include <cerrno>
@@ -9,7 +12,7 @@
 
 namespace {
 
-enum class FileProblem { None, Missing, Directory, NotRegular, Unreadable, Empty, TooLarge };
+enum class FileProblem { None, Missing, Directory, NotRegular, Unreadable, Empty, TooLarge, Changed };
 
 // Opens without blocking (a FIFO would wait for a writer) and reads only a
 // regular file, whole.
@@ -32,20 +35,16 @@ FileProblem readRegularFile(const QString& path, QByteArray& out)
     else if (info.st_size > MaxResultsBytes)
         problem = FileProblem::TooLarge;
     if (problem == FileProblem::None) {
-        out.resize(static_cast<qsizetype>(info.st_size));
-        qsizetype done = 0;
-        while (done < out.size()) {
-            const ssize_t n = ::read(fd, out.data() + done, static_cast<std::size_t>(out.size() - done));
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n <= 0)
-                break;
-            done += n;
+        switch (ReadWholeFile(fd, out)) {
+        case WholeFileRead::Read:
+            break;
+        case WholeFileRead::Changed:
+            problem = FileProblem::Changed;
+            break;
+        case WholeFileRead::Failed:
+            problem = FileProblem::Unreadable;
+            break;
         }
-        // A file that shrank while being read is read as far as it goes.
-        out.truncate(done);
-        if (done == 0)
-            problem = FileProblem::Empty;
     }
     ::close(fd);
     return problem;
@@ -68,6 +67,8 @@ QString fileProblemMessage(FileProblem problem, const QString& name)
         return EmptyFileMessage(name);
     case FileProblem::TooLarge:
         return QStringLiteral("%1 超過 50 MB,無法匯入 !!").arg(name);
+    case FileProblem::Changed:
+        return QStringLiteral("檔案在讀取時被更改,資料未匯入 !");
     }
     return {};
 }
@@ -87,11 +88,16 @@ QString EmptyFileMessage(const QString& name)
 
 SourcesReading ReadResultsSources(const QString& path)
 {
-    const QString name = QFileInfo(path).fileName().isEmpty() ? path : QFileInfo(path).fileName();
+    const QString name = ShownText(QFileInfo(path).fileName().isEmpty() ? path : QFileInfo(path).fileName());
     QByteArray bytes;
     const FileProblem problem = readRegularFile(path, bytes);
     if (problem != FileProblem::None)
         return {fileProblemMessage(problem, name), {}};
+    return ResultsSourcesOf(name, std::move(bytes));
+}
+
+SourcesReading ResultsSourcesOf(const QString& name, QByteArray bytes)
+{
     if (looksLikeZip(name, bytes))
         return ReadZipSources(name, bytes);
     SourcesReading reading;

@@ -25,9 +25,14 @@ struct SourcesReading {
 // Reads the results file the user chose: a ZIP as downloaded (every CSV file
 // in it, unpacked in memory) or one CSV. Only a regular file is opened, and
 // it is read once. Refused with a message: a missing file, a directory, a
-// FIFO or other special file, a file of 0 bytes, a file or unpacked ZIP over
-// the limits, a damaged or truncated ZIP, a ZIP without CSV files.
+// FIFO or other special file, a file of 0 bytes, a file changed while it is
+// read, a file or unpacked ZIP over the limits, a damaged, truncated or
+// password-protected ZIP, a ZIP with two files of one name or without CSV
+// files.
 SourcesReading ReadResultsSources(const QString& path);
+
+// The CSV files of a results file's bytes (a ZIP, or one CSV) named `name`.
+SourcesReading ResultsSourcesOf(const QString& name, QByteArray bytes);
 
 // The message for a file (or a file in a ZIP) of 0 bytes.
 QString EmptyFileMessage(const QString& name);

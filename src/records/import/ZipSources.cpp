@@ -1,6 +1,9 @@
 #include "records/import/ResultsSource.h"
 
 #include "records/import/ResultsText.h"
+#include "records/import/ShownText.h"
+
+#include <QSet>
 
 #include <zip.h>
 
@@ -21,8 +24,38 @@ QString entryName(const char* raw)
 {
     const QByteArray bytes(raw);
     if (std::optional<DecodedText> decoded = DecodeResultsText(bytes))
-        return decoded->text;
-    return QString::fromLatin1(bytes);
+        return ShownText(decoded->text);
+    return ShownText(QString::fromLatin1(bytes));
+}
+
+// The archive held in `bytes`, or null with the reason in `zipError`.
+zip_t* openArchive(const QByteArray& bytes, int flags, int& zipError)
+{
+    zip_error_t error;
+    zip_error_init(&error);
+    zip_source_t* source = zip_source_buffer_create(bytes.constData(), static_cast<zip_uint64_t>(bytes.size()), 0, &error);
+    zip_t* archive = source ? zip_open_from_source(source, flags, &error) : nullptr;
+    if (source && !archive)
+        zip_source_free(source); // an archive that opened owns its source
+    zipError = zip_error_code_zip(&error);
+    zip_error_fini(&error);
+    return archive;
+}
+
+// The first name that two entries share; which of them a tool unpacks differs.
+QString repeatedEntryName(zip_t* archive)
+{
+    QSet<QByteArray> names;
+    const zip_int64_t count = zip_get_num_entries(archive, 0);
+    for (zip_int64_t i = 0; i < count && i <= MaxArchiveFiles; ++i) {
+        const char* raw = zip_get_name(archive, static_cast<zip_uint64_t>(i), ZIP_FL_ENC_RAW);
+        if (!raw)
+            continue;
+        if (names.contains(QByteArray(raw)))
+            return entryName(raw);
+        names.insert(QByteArray(raw));
+    }
+    return {};
 }
 
 enum class EntryResult { Read, Damaged, TooLarge };
@@ -56,20 +89,17 @@ SourcesReading ReadZipSources(const QString& archiveName, const QByteArray& arch
     const QString damaged = QStringLiteral("%1 不是完整的 ZIP 檔 (檔案損壞或不完整) !!").arg(archiveName);
     const QString tooLarge = QStringLiteral("%1 解開後超過 50 MB,無法匯入 !!").arg(archiveName);
 
-    zip_error_t error;
-    zip_error_init(&error);
-    zip_source_t* source = zip_source_buffer_create(archive.constData(), static_cast<zip_uint64_t>(archive.size()), 0,
-                                                    &error);
-    if (!source) {
-        zip_error_fini(&error);
-        return {damaged, {}};
+    int openError = ZIP_ER_OK;
+    std::unique_ptr<zip_t, ZipCloser> zip(openArchive(archive, ZIP_RDONLY | ZIP_CHECKCONS, openError));
+    if (!zip && openError == ZIP_ER_EXISTS) {
+        // The consistency check refuses two entries of one name; open without
+        // it to say which.
+        zip.reset(openArchive(archive, ZIP_RDONLY, openError));
+        const QString name = zip ? repeatedEntryName(zip.get()) : QString();
+        return {QStringLiteral("%1 內有兩個同名的檔案 %2,無法匯入 !!").arg(archiveName, name), {}};
     }
-    std::unique_ptr<zip_t, ZipCloser> zip(zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &error));
-    zip_error_fini(&error);
-    if (!zip) {
-        zip_source_free(source);
+    if (!zip)
         return {damaged, {}};
-    }
 
     const zip_int64_t count = zip_get_num_entries(zip.get(), 0);
     if (count < 0)
@@ -92,6 +122,8 @@ SourcesReading ReadZipSources(const QString& archiveName, const QByteArray& arch
             if (stated > MaxResultsBytes)
                 return {tooLarge, {}};
         }
+        if ((stat.valid & ZIP_STAT_ENCRYPTION_METHOD) && stat.encryption_method != ZIP_EM_NONE)
+            return {QStringLiteral("%1：ZIP 檔有密碼保護,無法匯入 !!").arg(archiveName), {}};
         const QString name = entryName(stat.name);
         if (!name.endsWith(u'/') && name.endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive)) {
             csvEntries.push_back(i);

@@ -174,7 +174,7 @@ void FillLedgerGrid(GridData& grid, const CustomerLedger& ledger)
     grid.setColAlignment(5, Qt::AlignLeft | Qt::AlignVCenter);
     int r = 1;
     for (const LedgerLine& line : ledger.lines) {
-        grid.setTextAt(r, 0, LaidOutSalDate(line.time));
+        grid.setTextAt(r, 0, PurchaseTimeText(line.time));
         grid.setTextAt(r, 1, LedgerItemName(line.item).toString());
         grid.setTextAt(r, 2, GroupedAmount(line.amount));
         grid.setTextAt(r, 3, GroupedAmount(line.owed));

@@ -51,7 +51,7 @@ void PurchaseGrids::ShowRows(const std::vector<StoredBet>& rows)
             amountLines(mode == 0 ? bet.playAmt.rightJustified(3, u' ') : bet.playAmt);
         GridData& grid = *grids_[static_cast<std::size_t>(mode)];
         grid.addItem();
-        const int row = grid.rows() - 2;
+        const int row = grid.itemCount();
         grid.setTextAt(row, 0, bet.playSeq);
         // The tab's digit columns show NO1 onwards, as many as it has.
         for (int c = 1; c < grid.cols(); ++c)

@@ -12,6 +12,7 @@
 #include "records/windows/PurchaseTabs.h"
 #include "base/FieldKeys.h"
 #include "shell/FilteredField.h"
+#include "shell/ButtonRow.h"
 #include "shell/GridView.h"
 #include "shell/LetterWidth.h"
 #include "shell/Messages.h"
@@ -26,6 +27,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -93,10 +95,7 @@ void frmCustom::createControls()
     // The bet list of the selected purchase, to hand over or take to a spreadsheet.
     auto* listButtons = new QHBoxLayout;
     for (const auto& [name, caption] : {std::pair{QStringLiteral("cmdList"), QStringLiteral("投注明細")}, std::pair{QStringLiteral("cmdCsv"), QStringLiteral("匯出 CSV")}}) {
-        auto* button = new QPushButton(caption, this);
-        button->setObjectName(name);
-        button->setAutoDefault(false);
-        button->setMinimumHeight(38);
+        QPushButton* button = CommandButton(caption, name, this, {0, 38});
         listButtons->addWidget(button);
         const bool csv = name == QStringLiteral("cmdCsv");
         connect(button, &QPushButton::clicked, this, [this, csv] {
@@ -174,10 +173,7 @@ QWidget* frmCustom::createButtons()
     grid->setSpacing(10);
     int placed = 0;
     const auto add = [&](const QString& name, const QString& caption, void (frmCustom::*handler)()) {
-        auto* button = new QPushButton(caption, box);
-        button->setObjectName(name);
-        button->setAutoDefault(false);
-        button->setMinimumSize(120, 38);
+        QPushButton* button = CommandButton(caption, name, box, {120, 38});
         grid->addWidget(button, placed / 2, placed % 2);
         ++placed;
         connect(button, &QPushButton::clicked, this, handler);
@@ -224,6 +220,21 @@ CustomerFields frmCustom::editFields() const
 {
     return {txtCustom_No_->text(), txtCustom_Name_->text(), txtTEL1_->text(), txtTEL2_->text(), txtMemo1_->text(),
             txtLimit_->text()};
+}
+
+bool frmCustom::newCustomerTyped() const
+{
+    const CustomerFields fields = editFields();
+    const bool typed = std::any_of(fields.begin(), fields.end(), [](const QString& text) { return !text.isEmpty(); });
+    return typed && (fields[0].isEmpty() || FindCustomerRow(customers_, fields[0]) < 0);
+}
+
+void frmCustom::reject()
+{
+    if (newCustomerTyped() &&
+        !questions_.Ask(QStringLiteral("提示訊息"), QStringLiteral("新增的客戶資料尚未存檔,確定要離開嗎?")))
+        return;
+    RecordsWindow::reject();
 }
 
 void frmCustom::customerRowClicked(int row)
@@ -281,17 +292,33 @@ void frmCustom::cmdAdd_Click()
 
 void frmCustom::cmdEdit_Click()
 {
-    if (db())
-        report(EditCustomerRecord(*db(), customers_, editFields()));
+    if (!db())
+        return;
+    const QString message = EditCustomerRecord(*db(), customers_, editFields());
+    report(message);
+    // The purchases stay the customer's: the list shows them again when
+    // typing in the number box had emptied it.
+    if (message.isEmpty() && lstRecord_->tag() != txtCustom_No_->text())
+        LoadPurchaseList();
 }
 
 void frmCustom::cmdDel_Click()
 {
-    if (db()) {
-        report(DeleteCustomerRecord(*db(), customers_, editFields(), [this](const QString& question) {
-            return questions_.Ask(QStringLiteral("提示訊息"), question);
-        }));
-    }
+    if (!db())
+        return;
+    bool confirmed = false;
+    const QString message = DeleteCustomerRecord(*db(), customers_, editFields(), [&](const QString& question) {
+        confirmed = questions_.Ask(QStringLiteral("提示訊息"), question);
+        return confirmed;
+    });
+    report(message);
+    if (!message.isEmpty() || !confirmed)
+        return;
+    // Nothing of the deleted customer stays on screen.
+    for (QLineEdit* box : {txtCustom_No_, txtCustom_Name_, txtTEL1_, txtTEL2_, txtMemo1_})
+        box->clear();
+    lstRecord_->reset(QString());
+    ClearResultGrids();
 }
 
 void frmCustom::cmdDelRecord_Click()
@@ -325,14 +352,19 @@ void frmCustom::Command1_Click()
 
 std::optional<BetList> frmCustom::selectedBetList()
 {
-    const QString entry = lstRecord_->selectedText();
-    if (entry.trimmed().isEmpty() || !db())
+    if (!db())
         return std::nullopt;
+    const QString entry = lstRecord_->selectedText();
     const QString number = lstRecord_->tag();
     const QString salDate = SalDateFromEntry(entry);
     std::vector<StoredBet> rows;
-    if (!succeeded(PurchaseRows(*db(), number, salDate, rows)))
+    if (!salDate.isEmpty() && !succeeded(PurchaseRows(*db(), number, salDate, rows)))
         return std::nullopt;
+    // None chosen, or one deleted meanwhile (here or at another counter).
+    if (rows.empty()) {
+        messages().ShowMessage(QStringLiteral("請先選擇一筆購買記錄 !!"));
+        return std::nullopt;
+    }
     const int row = FindCustomerRow(customers_, number);
     const QString name = row >= 0 ? customers_.textAt(row, 1) : QString();
     return BetListFromStoredBets(rows, number, name, salDate);

@@ -4,7 +4,7 @@
 #include "records/CustomerRows.h"
 #include "records/RecordsError.h"
 #include "records/windows/PurchaseGrids.h"
-#include "records/windows/RecordsWindows.h"
+#include "records/windows/BetListActions.h"
 #include "records/windows/base/RecordsWindow.h"
 
 #include <functional>
@@ -52,6 +52,10 @@ public:
     void LoadPurchaseList();
     void ShowPurchase();
 
+    // "結束", Escape and the close control: a new customer typed but not
+    // added is given up only when the user says so.
+    void reject() override;
+
 private:
     void createControls();
     QWidget* createEditBoxes();
@@ -59,6 +63,8 @@ private:
     QLineEdit* addEditBox(QWidget* box, const QString& name, const QString& caption, int row);
 
     CustomerFields editFields() const;
+    // Whether the boxes hold a customer not in the grid: typed, not added.
+    bool newCustomerTyped() const;
     void customerRowClicked(int row);
     void purchaseListPressed(Qt::MouseButton button);
     void cmdAdd_Click();

@@ -2,12 +2,15 @@
 
 #include "records/CustomerRows.h"
 #include "records/PurchaseBetList.h"
+#include "records/PurchaseEntry.h"
 #include "records/PurchaseRows.h"
 #include "records/RecordsStatements.h"
 #include "records/ledger/DayLimit.h"
 #include "records/ledger/ShopCounter.h"
+#include "records/SamePurchase.h"
 #include "records/windows/NoticePanel.h"
-#include "records/windows/RecordsWindows.h"
+#include "records/windows/CustomerWindow.h"
+#include "shell/ButtonRow.h"
 #include "shell/GridView.h"
 #include "shell/LetterWidth.h"
 #include "shell/Messages.h"
@@ -55,10 +58,7 @@ void frmSave::createControls()
     auto* buttons = new QVBoxLayout;
     buttons->setSpacing(12);
     const auto add = [&](const QString& name, const QString& caption, void (frmSave::*handler)()) {
-        auto* button = new QPushButton(caption, this);
-        button->setObjectName(name);
-        button->setAutoDefault(false);
-        button->setMinimumSize(140, 44);
+        QPushButton* button = CommandButton(caption, name, this, {140, 44});
         buttons->addWidget(button);
         connect(button, &QPushButton::clicked, this, handler);
         return button;
@@ -105,7 +105,7 @@ void frmSave::LoadCustomers()
         return;
     AppendCustomerRows(customers_, list);
     // The current row is the last customer written, or the header row.
-    customers_.setRow(customers_.rows() - 2);
+    customers_.setRow(customers_.itemCount());
     if (customers_.row() > 0)
         mfgCustom_H_->setCurrentIndex(mfgCustom_H_->model()->index(customers_.row(), 0));
 }
@@ -137,6 +137,8 @@ void frmSave::cmdPrint_Click()
     }
     if (!questions_.Ask(QStringLiteral("提示訊息"),
                         QStringLiteral("確定要將號碼組合資料存檔到 [") % number % QStringLiteral("] ?")))
+        return;
+    if (!differentOrConfirmed(number))
         return;
 
     // A customer with a daily limit is asked about a purchase that goes past it.
@@ -172,6 +174,26 @@ void frmSave::cmdPrint_Click()
     else
         messages().ShowMessage(failure == RecordsError::None ? QStringLiteral("存檔完畢 !")
                                                              : RecordsErrorMessage(failure));
+}
+
+bool frmSave::differentOrConfirmed(const QString& number)
+{
+    std::array<QString, PlayCount> amounts;
+    for (int play = 0; play < PlayCount; ++play)
+        amounts[static_cast<std::size_t>(play)] = selection_.amountText(play);
+    QString stored;
+    {
+        NoticeGuard notice(*picMsg_, *this);
+        const Purchase purchase = PurchaseFromResults(results_, selection_.plays, amounts, number, QString());
+        if (!succeeded(FindSamePurchase(*db(), purchase, stored)))
+            return false;
+    }
+    if (stored.isEmpty())
+        return true;
+    const QString name = customers_.textAt(customers_.row(), 1);
+    return questions_.Ask(QStringLiteral("提示訊息"), QStringLiteral("這組投注已經存給 ") % number % u' ' % name %
+                                                         QStringLiteral(" (") % PurchaseTimeText(stored) %
+                                                         QStringLiteral("),要再存一次嗎?"));
 }
 
 void frmSave::cmdList_Click()

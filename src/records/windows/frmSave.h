@@ -2,7 +2,7 @@
 
 #include "base/GridData.h"
 #include "combine/BetList.h"
-#include "records/windows/RecordsWindows.h"
+#include "records/windows/BetListActions.h"
 #include "combine/Selection.h"
 #include "records/RecordsError.h"
 #include "records/windows/base/RecordsWindow.h"
@@ -45,6 +45,9 @@ private:
     void createControls();
     void cmdCustom_Click();
     void cmdPrint_Click();
+    // Whether the result set is not stored for the customer already, or the
+    // user wants it stored once more.
+    bool differentOrConfirmed(const QString& number);
     void cmdList_Click();
     void cmdCsv_Click();
 

@@ -1,3 +1,4 @@
+#include "records/draws/PrizeCheck.h"
 #include "records/draws/windows/frmCustom_CHK.h"
 #include "support/RecordsWindowFixture.h"
 
@@ -43,12 +44,22 @@ protected:
         QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(8, button->height() / 2));
         ASSERT_TRUE(button->isChecked());
     }
-    static QStringList results(QWidget& w)
+    // Every line of lstCheck.
+    static QStringList listed(QWidget& w)
     {
         QStringList out;
         auto* list = find<QListWidget>(w, QStringLiteral("lstCheck"));
         for (int i = 0; i < list->count(); ++i)
             out << list->item(i)->text();
+        return out;
+    }
+    // The winners' lines: what is listed before the lines on the rules.
+    static QStringList results(QWidget& w)
+    {
+        QStringList out = listed(w);
+        while (!out.isEmpty() && (out.last() == QString::fromUtf16(OldRulesLine) ||
+                                  out.last() == QString::fromUtf16(CurrentRulesPointer)))
+            out.removeLast();
         return out;
     }
 
@@ -140,10 +151,15 @@ TEST_P(CheckWindowEngineTest, EachScopeListsItsWinnersForTheChosenDigits)
                            QStringLiteral("B2 前三彩中獎 12500 元 !!"), QStringLiteral("A1 後三彩中獎 25000 元 !!"),
                            QStringLiteral("B2 前對彩中獎 3000 元 !!"), QStringLiteral("A1 後對彩中獎 1000 元 !!")}));
 
-    // A draw nobody wins empties the list.
+    // The rules come after the winners: these purchases are of 2024.
+    const QStringList rules{QStringLiteral("依 2023 年以前的舊制規則對獎"),
+                            QStringLiteral("本期適用現行規則，請以「中獎查詢」為準")};
+    EXPECT_EQ(listed(*w).mid(6), rules);
+
+    // A draw nobody wins lists only them.
     drawDigits(*w, "5555");
     press(*w, QStringLiteral("cmdCheck2"));
-    EXPECT_TRUE(results(*w).isEmpty());
+    EXPECT_EQ(listed(*w), rules);
     EXPECT_TRUE(infoBoxes.shown.isEmpty());
     EXPECT_TRUE(messages.shown.isEmpty());
 }
@@ -181,7 +197,7 @@ TEST_P(CheckWindowEngineTest, ANarrowScopeWithoutItsChoiceIsToldInAnInformationB
 
     scope(*w, 0);
     press(*w, QStringLiteral("cmdCheck2"));
-    EXPECT_TRUE(results(*w).isEmpty());
+    EXPECT_TRUE(listed(*w).isEmpty());
     EXPECT_EQ(infoBoxes.shown, (QStringList{QStringLiteral("提示訊息|請先選擇購買記錄 !")}));
 
     scope(*w, 1);
@@ -212,7 +228,7 @@ TEST_P(CheckWindowEngineTest, AFailingCheckIsReportedAndListsNoWinner)
     ASSERT_EQ(db().exec("DROP TABLE CUSTOM_D"), RecordsError::None);
     closeDb();
     press(*w, QStringLiteral("cmdCheck2"));
-    EXPECT_TRUE(results(*w).isEmpty());
+    EXPECT_TRUE(listed(*w).isEmpty());
     EXPECT_EQ(messages.shown, QStringList{RecordsErrorMessage(RecordsError::StatementFailed)});
 }
 

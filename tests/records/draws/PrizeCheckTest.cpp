@@ -149,6 +149,34 @@ TEST_P(PrizeCheckEngineTest, ADrawWithoutWinnersListsNothing)
     EXPECT_TRUE(outcome.lines.isEmpty());
 }
 
+TEST_P(PrizeCheckEngineTest, EveryCheckNamesTheOldRulesAndPointsPurchasesFrom2024ToTheRulesInForce)
+{
+    exec("INSERT INTO CUSTOM_D (CUSTOM_NO, SAL_DATE, PLAY_MODE, PLAY_AMT, PLAY_SEQ, NO1, NO2, NO3, NO4) VALUES ('E', '20231231235959', 0, 25, 1, 1, 2, 3, 4)");
+    const QString old = QString::fromUtf16(OldRulesLine);
+    const QString pointer = QString::fromUtf16(CurrentRulesPointer);
+    EXPECT_EQ(old, QStringLiteral("依 2023 年以前的舊制規則對獎"));
+    EXPECT_EQ(pointer, QStringLiteral("本期適用現行規則，請以「中獎查詢」為準"));
+    const QString entryE = entryOf(QStringLiteral("E"), QStringLiteral("20231231235959"));
+    struct Case {
+        PrizeCheckOutcome outcome;
+        QStringList rules;
+    };
+    const Case cases[] = {
+        {check(CheckScopeOption::OnePurchase, QStringLiteral("E"), entryE, 1), {old}},
+        {check(CheckScopeOption::Customer, QStringLiteral("E"), {}, 1), {old}},
+        {check(CheckScopeOption::OnePurchase, QStringLiteral("A"), entryOf(QStringLiteral("A"), D1), 2), {old, pointer}},
+        {check(CheckScopeOption::Customer, QStringLiteral("A"), {}, 2), {old, pointer}},
+        {check(CheckScopeOption::AllCustomers), {old, pointer}},
+        // No winner: the rules are said all the same.
+        {RunPrizeCheck(db(), {CheckScopeOption::Customer, QStringLiteral("E"), {}, 1, {9, 9, 9, 9}}), {old}},
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        EXPECT_EQ(cases[i].outcome.error, RecordsError::None) << i;
+        EXPECT_EQ(cases[i].outcome.rules, cases[i].rules) << i;
+    }
+    EXPECT_EQ(cases[0].outcome.lines, QStringList{QStringLiteral("E 正彩中獎 125000 元 !!")});
+}
+
 TEST_P(PrizeCheckEngineTest, ANarrowScopeWithoutItsChoiceIsRefusedBeforeAnyStatement)
 {
     EXPECT_EQ(PrizeCheckRefusalMessage(PrizeCheckRefusal::NoPurchaseChosen), QStringLiteral("請先選擇購買記錄 !"));
@@ -169,6 +197,7 @@ TEST_P(PrizeCheckEngineTest, AFailingStatementGivesItsErrorAndNoPartOfTheList)
     const PrizeCheckOutcome outcome = check(CheckScopeOption::AllCustomers);
     EXPECT_EQ(outcome.error, RecordsError::StatementFailed);
     EXPECT_TRUE(outcome.lines.isEmpty());
+    EXPECT_TRUE(outcome.rules.isEmpty());
 }
 
 TEST_F(PrizeCheckTest, RowsWrittenByAnotherProgramAreReadAsStoredAndNeverWinByMistake)

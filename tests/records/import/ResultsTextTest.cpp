@@ -52,8 +52,8 @@ TEST(ResultsTextTest, RefusesWhatIsNeitherText)
 std::vector<std::pair<int, QStringList>> split(const QString& text)
 {
     std::vector<std::pair<int, QStringList>> out;
-    for (const CsvRecord& record : SplitCsv(text))
-        out.emplace_back(record.line, record.fields);
+    for (const CsvRow& row : SplitCsv(text))
+        out.emplace_back(row.line, QStringList(row.fields.begin(), row.fields.end()));
     return out;
 }
 
@@ -68,7 +68,7 @@ TEST(CsvRecordsTest, QuotedFieldsAndLineNumbers)
     EXPECT_EQ(split(QStringLiteral("x,y")), (Rows{{1, {QStringLiteral("x"), QStringLiteral("y")}}}));
     EXPECT_EQ(split(QStringLiteral("\n\n,\n")), (Rows{{3, {QStringLiteral(""), QStringLiteral("")}}}));
 
-    const std::vector<CsvRecord> open = SplitCsv(QStringLiteral("a,b\nc,\"d\ne,f\n"));
+    const std::vector<CsvRow> open = SplitCsv(QStringLiteral("a,b\nc,\"d\ne,f\n"));
     ASSERT_EQ(open.size(), 2u);
     EXPECT_FALSE(open[0].unterminatedQuote);
     EXPECT_TRUE(open[1].unterminatedQuote);

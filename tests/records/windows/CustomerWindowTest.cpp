@@ -148,10 +148,114 @@ TEST_P(CustomerWindowEngineTest, DeleteAsksFirstAndThenRemovesTheCustomerWithIts
     EXPECT_EQ(storedCustomers(), QStringList{QStringLiteral("B2|李四|||")});
     EXPECT_TRUE(storedPurchases(QStringLiteral("A1")).isEmpty());
     EXPECT_EQ(storedPurchases(QStringLiteral("B2")), QStringList{QStringLiteral("20260101120000 1")});
-    // The boxes and the purchase list keep what they showed.
-    EXPECT_EQ(find<QLineEdit>(*w, QStringLiteral("txtCustom_Name"))->text(), QStringLiteral("張三"));
-    EXPECT_EQ(entries(*w).size(), 2);
     EXPECT_TRUE(messages.shown.isEmpty());
+}
+
+TEST_P(CustomerWindowEngineTest, NothingOfADeletedCustomerStaysOnScreen)
+{
+    addCustomer(QStringLiteral("002"), QStringLiteral("李四"), QStringLiteral("02-1"));
+    addPurchase(QStringLiteral("002"), QStringLiteral("20260101120000"), {{0, 25, 1, "1234"}});
+    addPurchase(QStringLiteral("002"), QStringLiteral("20260102120000"), {{0, 25, 1, "1111"}});
+    auto w = open();
+    QStringList listed;
+    BetListActions actions;
+    actions.show = [&](QWidget*, const BetList& list) { listed << QStringLiteral("show ") + list.customerNo; };
+    actions.exportCsv = [&](QWidget*, const BetList& list) { listed << QStringLiteral("csv ") + list.customerNo; };
+    w->setBetListActions(actions);
+    clickRow(*w, QStringLiteral("mfgCustom_H"), 1);
+    pressEntry(*w, 0);
+    ASSERT_FALSE(gridRows(*w, QStringLiteral("mfgData_0")).isEmpty());
+    press(*w, QStringLiteral("cmdList"));
+    EXPECT_EQ(listed, QStringList{QStringLiteral("show 002")});
+
+    questions.answers = {true};
+    press(*w, QStringLiteral("cmdDel"));
+    for (const char* box : {"txtCustom_No", "txtCustom_Name", "txtTEL1", "txtTEL2", "txtMemo1"})
+        EXPECT_TRUE(find<QLineEdit>(*w, QString::fromLatin1(box))->text().isEmpty()) << box;
+    EXPECT_TRUE(entries(*w).isEmpty());
+    EXPECT_TRUE(gridRows(*w, QStringLiteral("mfgData_0")).isEmpty());
+
+    // With no purchase chosen the bet list buttons say so and hand nothing on.
+    press(*w, QStringLiteral("cmdList"));
+    press(*w, QStringLiteral("cmdCsv"));
+    const QString choose = QStringLiteral("請先選擇一筆購買記錄 !!");
+    EXPECT_EQ(messages.shown, (QStringList{choose, choose}));
+    EXPECT_EQ(listed.size(), 1);
+}
+
+TEST_P(CustomerWindowEngineTest, APurchaseDeletedElsewhereIsNoBetList)
+{
+    addCustomer(QStringLiteral("A1"));
+    addPurchase(QStringLiteral("A1"), QStringLiteral("20260101120000"), {{0, 25, 1, "1234"}});
+    auto w = open();
+    bool handed = false;
+    w->setBetListActions({[&](QWidget*, const BetList&) { handed = true; }, {}});
+    clickRow(*w, QStringLiteral("mfgCustom_H"), 1);
+    pressEntry(*w, 0);
+    // Another counter deletes it while the list still shows it.
+    ASSERT_EQ(DeletePurchase(db(), QStringLiteral("A1"), QStringLiteral("20260101120000")), RecordsError::None);
+    press(*w, QStringLiteral("cmdList"));
+    EXPECT_FALSE(handed);
+    EXPECT_EQ(messages.shown, QStringList{QStringLiteral("請先選擇一筆購買記錄 !!")});
+}
+
+TEST_P(CustomerWindowEngineTest, AfterAnEditThePurchaseListShowsTheCustomersPurchases)
+{
+    addCustomer(QStringLiteral("A1"), QStringLiteral("張三"));
+    addPurchase(QStringLiteral("A1"), QStringLiteral("20260101120000"), {{0, 25, 1, "1234"}});
+    auto w = open();
+    // The number typed over (which empties the list), then the name changed.
+    fill(*w, QStringLiteral("A1"), QStringLiteral("張三豐"), {}, {}, {});
+    ASSERT_TRUE(entries(*w).isEmpty());
+    press(*w, QStringLiteral("cmdEdit"));
+    EXPECT_EQ(entries(*w), QStringList{QStringLiteral("2026/01/01-12:00:00     1張")});
+
+    // Clicked first, the list and its chosen entry stay as they were.
+    clickRow(*w, QStringLiteral("mfgCustom_H"), 1);
+    pressEntry(*w, 0);
+    type(*w, QStringLiteral("txtCustom_Name"), QStringLiteral("張三"));
+    press(*w, QStringLiteral("cmdEdit"));
+    EXPECT_EQ(find<QListWidget>(*w, QStringLiteral("lstRecord"))->currentRow(), 0);
+    EXPECT_EQ(gridRows(*w, QStringLiteral("mfgData_0")), QStringList{QStringLiteral("1|1|2|3|4")});
+    EXPECT_TRUE(messages.shown.isEmpty());
+}
+
+TEST_P(CustomerWindowEngineTest, ClosingWithANewCustomerTypedAsksFirst)
+{
+    addCustomer(QStringLiteral("A1"), QStringLiteral("張三"));
+    auto w = open();
+    const QString asked = QStringLiteral("提示訊息|新增的客戶資料尚未存檔,確定要離開嗎?");
+    // A customer of the grid shown in the boxes, or nothing typed: no question.
+    press(*w, QStringLiteral("cmdExit"));
+    EXPECT_TRUE(questions.asked.isEmpty());
+    w = open();
+    clickRow(*w, QStringLiteral("mfgCustom_H"), 1);
+    QTest::keyClick(w.get(), Qt::Key_Escape);
+    EXPECT_TRUE(questions.asked.isEmpty());
+    EXPECT_FALSE(w->isVisible());
+
+    for (const QString& number : {QStringLiteral("B2"), QString()}) {
+        questions.asked.clear();
+        w = open();
+        fill(*w, number, QStringLiteral("王五"), {}, {}, {});
+        questions.answers = {false};
+        press(*w, QStringLiteral("cmdExit"));
+        EXPECT_EQ(questions.asked, QStringList{asked}) << number.toStdString();
+        EXPECT_TRUE(w->isVisible()) << "No stays";
+        questions.answers = {true};
+        w->close();
+        EXPECT_EQ(questions.asked, (QStringList{asked, asked}));
+        EXPECT_FALSE(w->isVisible());
+    }
+
+    // Once added it is in the grid: nothing to ask.
+    questions.asked.clear();
+    w = open();
+    fill(*w, QStringLiteral("C3"), QStringLiteral("趙六"), {}, {}, {});
+    press(*w, QStringLiteral("cmdAdd"));
+    press(*w, QStringLiteral("cmdExit"));
+    EXPECT_TRUE(questions.asked.isEmpty());
+    EXPECT_FALSE(w->isVisible());
 }
 
 TEST_P(CustomerWindowEngineTest, ARowClickFillsTheBoxesAndListsThePurchasesTypingEmptiesTheList)

@@ -82,7 +82,9 @@ TEST_P(SaveWindowEngineTest, AClickedRowChoosesTheCustomerAndEachSaveIsAPurchase
     addCustomer(QStringLiteral("B2"), QStringLiteral("李四"));
     auto w = open();
     clickRow(*w, QStringLiteral("mfgCustom_H"), 1);
-    questions.answers = {true, true, true};
+    // The second save is asked about twice (below); the third is no copy
+    // of the purchase that the first two made together.
+    questions.answers = {true, true, true, true};
     press(*w, QStringLiteral("cmdPrint"));
     // Within the same second both saves form one purchase.
     press(*w, QStringLiteral("cmdPrint"));
@@ -93,6 +95,52 @@ TEST_P(SaveWindowEngineTest, AClickedRowChoosesTheCustomerAndEachSaveIsAPurchase
     purchases.sort();
     EXPECT_EQ(purchases, (QStringList{QStringLiteral("20261218090507 6"), QStringLiteral("20261218090508 3")}));
     EXPECT_TRUE(storedPurchases(QStringLiteral("B2")).isEmpty());
+}
+
+TEST_P(SaveWindowEngineTest, SavingTheSameBetsAgainAsksFirstAndNoKeepsOnePurchase)
+{
+    addCustomer(QStringLiteral("A1"), QStringLiteral("張三"));
+    addCustomer(QStringLiteral("B2"), QStringLiteral("李四"));
+    auto w = open();
+    clickRow(*w, QStringLiteral("mfgCustom_H"), 1);
+    questions.answers = {true};
+    press(*w, QStringLiteral("cmdPrint"));
+    ASSERT_EQ(storedPurchases(QStringLiteral("A1")), QStringList{QStringLiteral("20261218090507 3")});
+
+    const QString confirm = QStringLiteral("提示訊息|確定要將號碼組合資料存檔到 [A1] ?");
+    const QString again = QStringLiteral("提示訊息|這組投注已經存給 A1 張三 (2026/12/18-09:05:07),要再存一次嗎?");
+    clock.time = clock.time.addSecs(60);
+    messages.shown.clear();
+    questions.asked.clear();
+    questions.answers = {true, false};
+    press(*w, QStringLiteral("cmdPrint"));
+    EXPECT_EQ(questions.asked, (QStringList{confirm, again}));
+    EXPECT_TRUE(messages.shown.isEmpty());
+    EXPECT_EQ(storedPurchases(QStringLiteral("A1")).size(), 1);
+
+    // Yes stores the copy; another customer, another stake or a thinned set is no copy.
+    questions.answers = {true, true};
+    press(*w, QStringLiteral("cmdPrint"));
+    EXPECT_EQ(storedPurchases(QStringLiteral("A1")).size(), 2);
+    EXPECT_EQ(messages.shown, QStringList{QStringLiteral("存檔完畢 !")});
+    const auto savesWithoutAsking = [&](const QString& customer) {
+        questions.asked.clear();
+        questions.answers = {true};
+        clock.time = clock.time.addSecs(1);
+        press(*w, QStringLiteral("cmdPrint"));
+        return questions.asked ==
+            QStringList{QStringLiteral("提示訊息|確定要將號碼組合資料存檔到 [") + customer + QStringLiteral("] ?")};
+    };
+    clickRow(*w, QStringLiteral("mfgCustom_H"), 2);
+    EXPECT_TRUE(savesWithoutAsking(QStringLiteral("B2")));
+    w.reset();
+    selection.stakes[FourStraight] = 2;
+    w = open();
+    clickRow(*w, QStringLiteral("mfgCustom_H"), 1);
+    EXPECT_TRUE(savesWithoutAsking(QStringLiteral("A1")));
+    results.grid(FourStraight).removeItem(2);
+    EXPECT_TRUE(savesWithoutAsking(QStringLiteral("A1")));
+    EXPECT_EQ(storedPurchases(QStringLiteral("A1")).size(), 4);
 }
 
 TEST_P(SaveWindowEngineTest, TheKeyboardMovesTheCurrentCustomerToo)

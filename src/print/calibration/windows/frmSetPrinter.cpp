@@ -55,7 +55,7 @@ frmSetPrinter::frmSetPrinter(WindowServices& services, QWidget* parent)
     , services_(services)
     , messages_(services.messages)
     , questions_(services.questions)
-    , printers_(services.printers)
+    , printers_(services.subsystems.get<PrinterFactory>())
 {
     setObjectName(QStringLiteral("frmSetPrinter"));
     setWindowTitle(QStringLiteral("投注單列印調整"));

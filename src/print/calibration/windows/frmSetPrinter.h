@@ -1,6 +1,7 @@
 #pragma once
 
 #include "print/PrintGeometry.h"
+#include "print/PrinterFactory.h"
 #include "print/calibration/CalibrationSession.h"
 #include "shell/WindowServices.h"
 

@@ -3,6 +3,7 @@
 #include "base/NumberText.h"
 #include "print/notepaper/NotepaperImage.h"
 #include "print/notepaper/NotepaperPrinting.h"
+#include "shell/ButtonRow.h"
 #include "shell/Messages.h"
 
 #include <QComboBox>
@@ -16,7 +17,7 @@
 frmPrintNote::frmPrintNote(WindowServices& services, QWidget* parent)
     : QDialog(parent)
     , messages_(services.messages)
-    , printers_(services.printers)
+    , printers_(services.subsystems.get<PrinterFactory>())
 {
     setObjectName(QStringLiteral("frmPrintNote"));
     setWindowTitle(QStringLiteral("4星彩包牌便條紙列印"));
@@ -49,12 +50,8 @@ frmPrintNote::frmPrintNote(WindowServices& services, QWidget* parent)
     row->addWidget(cboNum_);
     row->addWidget(after);
     row->addStretch(1);
-    cmdPrint_ = new QPushButton(QStringLiteral("列  印"), this);
-    cmdPrint_->setObjectName(QStringLiteral("cmdPrint"));
-    cmdPrint_->setAutoDefault(false);
-    cmdCancel_ = new QPushButton(QStringLiteral("離  開"), this);
-    cmdCancel_->setObjectName(QStringLiteral("cmdCancel"));
-    cmdCancel_->setAutoDefault(false);
+    cmdPrint_ = CommandButton(QStringLiteral("列  印"), QStringLiteral("cmdPrint"), this);
+    cmdCancel_ = CommandButton(QStringLiteral("離  開"), QStringLiteral("cmdCancel"), this);
     row->addWidget(cmdPrint_);
     row->addWidget(cmdCancel_);
     layout->addLayout(row);

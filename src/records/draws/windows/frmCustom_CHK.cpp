@@ -4,6 +4,7 @@
 #include "records/RecordsStatements.h"
 #include "records/draws/PrizeCheck.h"
 #include "records/draws/windows/DigitLists.h"
+#include "shell/ButtonRow.h"
 #include "shell/ControlNames.h"
 #include "shell/GridView.h"
 #include "shell/InfoBoxes.h"
@@ -25,11 +26,7 @@ namespace {
 
 QPushButton* addButton(QWidget* parent, const QString& name, const QString& caption)
 {
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(name);
-    button->setAutoDefault(false);
-    button->setMinimumSize(110, 36);
-    return button;
+    return CommandButton(caption, name, parent, {110, 36});
 }
 
 } // namespace
@@ -205,4 +202,5 @@ void frmCustom_CHK::cmdCheck2_Click()
     if (!succeeded(outcome.error))
         return;
     lstCheck_->addItems(outcome.lines);
+    lstCheck_->addItems(outcome.rules);
 }

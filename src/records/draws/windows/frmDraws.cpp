@@ -3,6 +3,7 @@
 #include "records/RecordsFile.h"
 #include "records/draws/windows/PeriodNumberField.h"
 #include "records/import/windows/DrawImportAction.h"
+#include "shell/ButtonRow.h"
 #include "shell/GridView.h"
 #include "shell/Messages.h"
 #include "shell/WindowServices.h"
@@ -87,10 +88,7 @@ QWidget* frmDraws::createInputs()
     buttons->setSpacing(8);
     int at = 0;
     const auto add = [&](const QString& name, const QString& caption) {
-        auto* button = new QPushButton(caption, part);
-        button->setObjectName(name);
-        button->setAutoDefault(false);
-        button->setMinimumSize(110, 36);
+        QPushButton* button = CommandButton(caption, name, part, {110, 36});
         buttons->addWidget(button, at / 2, at % 2);
         ++at;
         return button;

@@ -4,6 +4,7 @@
 #include "records/draws/DrawActions.h"
 #include "records/draws/windows/DigitLists.h"
 #include "records/draws/windows/PeriodNumberField.h"
+#include "shell/ButtonRow.h"
 #include "shell/GridView.h"
 #include "shell/LetterWidth.h"
 #include "shell/Messages.h"
@@ -66,10 +67,7 @@ QWidget* frmInput::createInputs()
     auto* buttons = new QGridLayout;
     buttons->setSpacing(8);
     const auto add = [&](const QString& name, const QString& caption, int at, void (frmInput::*handler)()) {
-        auto* button = new QPushButton(caption, part);
-        button->setObjectName(name);
-        button->setAutoDefault(false);
-        button->setMinimumSize(110, 36);
+        QPushButton* button = CommandButton(caption, name, part, {110, 36});
         buttons->addWidget(button, at / 2, at % 2);
         connect(button, &QPushButton::clicked, this, handler);
     };

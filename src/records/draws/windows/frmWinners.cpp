@@ -1,6 +1,7 @@
 #include "records/draws/windows/frmWinners.h"
 
 #include "records/RecordsFile.h"
+#include "shell/ButtonRow.h"
 #include "shell/CsvExport.h"
 #include "shell/GridView.h"
 #include "shell/LetterWidth.h"
@@ -43,16 +44,10 @@ frmWinners::frmWinners(WindowServices& services, QWidget* parent)
     lblRules_ = new QLabel(this);
     lblRules_->setObjectName(QStringLiteral("lblRules"));
     lblRules_->setWordWrap(true);
-    cmdCsv_ = new QPushButton(QStringLiteral("匯出 CSV"), this);
-    cmdCsv_->setObjectName(QStringLiteral("cmdCsv"));
-    cmdCsv_->setAutoDefault(false);
-    cmdCsv_->setMinimumSize(110, 36);
+    cmdCsv_ = CommandButton(QStringLiteral("匯出 CSV"), QStringLiteral("cmdCsv"), this, {110, 36});
     cmdCsv_->setEnabled(false);
     connect(cmdCsv_, &QPushButton::clicked, this, &frmWinners::cmdCsv_Click);
-    auto* exit = new QPushButton(QStringLiteral("離開"), this);
-    exit->setObjectName(QStringLiteral("cmdExit"));
-    exit->setAutoDefault(false);
-    exit->setMinimumSize(110, 36);
+    QPushButton* exit = CommandButton(QStringLiteral("離開"), QStringLiteral("cmdExit"), this, {110, 36});
     connect(exit, &QPushButton::clicked, this, &QDialog::reject);
     auto* bottom = new QHBoxLayout;
     auto* texts = new QVBoxLayout;
@@ -125,10 +120,7 @@ QWidget* frmWinners::createChoices()
     txtCustom_No_->setPlaceholderText(QStringLiteral("全部客戶"));
     row->addWidget(txtCustom_No_);
 
-    auto* check = new QPushButton(QStringLiteral("查詢"), part);
-    check->setObjectName(QStringLiteral("cmdCheck"));
-    check->setAutoDefault(false);
-    check->setMinimumSize(110, 36);
+    QPushButton* check = CommandButton(QStringLiteral("查詢"), QStringLiteral("cmdCheck"), part, {110, 36});
     connect(check, &QPushButton::clicked, this, &frmWinners::cmdCheck_Click);
     row->addWidget(check);
     row->addStretch(1);

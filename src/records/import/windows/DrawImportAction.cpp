@@ -21,6 +21,8 @@ QStringList problemLines(const ResultsReading& reading)
     QStringList lines;
     for (const RowProblem& problem : reading.problems)
         lines << ProblemLine(problem);
+    if (reading.unlistedProblems > 0)
+        lines << QStringLiteral("另有 %1 列未列出").arg(reading.unlistedProblems);
     return lines;
 }
 
@@ -53,9 +55,8 @@ bool RunDrawImport(QWidget* parent, RecordsDatabase& db, WindowServices& service
     }
     const QStringList problems = problemLines(reading);
     if (reading.hasBlockingProblem()) {
-        const auto blocking = std::count_if(reading.problems.begin(), reading.problems.end(),
-                                            [](const RowProblem& p) { return p.blocking; });
-        services.lists.ShowList(Title, QStringLiteral("開獎檔有 %1 列無法讀取,沒有匯入任何資料 !!").arg(blocking),
+        services.lists.ShowList(Title,
+                                QStringLiteral("開獎檔有 %1 列無法讀取,沒有匯入任何資料 !!").arg(reading.blockingProblems()),
                                 problems, {QStringLiteral("關閉")});
         return false;
     }
