@@ -6,6 +6,7 @@
 #include "records/draws/Winners.h"
 #include "records/ledger/LedgerStore.h"
 
+#include <QByteArrayList>
 #include <QHash>
 
 #include <algorithm>
@@ -59,28 +60,32 @@ private:
 
 RecordsError readSales(RecordsDatabase& db, const QString& from, const QString& until, Cells& cells)
 {
-    // Grouped by the engine: a month of rows comes back as a few thousand.
-    Statement stmt(db, "SELECT substr(SAL_DATE, 1, 8), CUSTOM_NO, COALESCE(COUNTER, ''), PLAY_MODE, count(*),"
-                       " sum(PLAY_AMT) FROM CUSTOM_D WHERE SAL_DATE >= ? AND SAL_DATE < ? GROUP BY 1, 2, 3, 4");
+    // Grouped and split by game in the engine: a month of rows comes back as
+    // one row per day, customer and counter. The four-digit plays are the
+    // codes the save writes with four digits.
+    QByteArrayList star4;
+    QByteArrayList star3;
+    for (const PlayCode& code : PlayCodes)
+        (code.digitsWritten == 4 ? star4 : star3) << QByteArray::number(code.code);
+    const QByteArray in4 = star4.join(", ");
+    const QByteArray in3 = star3.join(", ");
+    const QByteArray sql = "SELECT substr(SAL_DATE, 1, 8), CUSTOM_NO, COALESCE(COUNTER, ''),"
+                           " sum(CASE WHEN PLAY_MODE IN (" + in4 + ") THEN 1 ELSE 0 END),"
+                           " sum(CASE WHEN PLAY_MODE IN (" + in4 + ") THEN PLAY_AMT ELSE 0 END),"
+                           " sum(CASE WHEN PLAY_MODE IN (" + in3 + ") THEN 1 ELSE 0 END),"
+                           " sum(CASE WHEN PLAY_MODE IN (" + in3 + ") THEN PLAY_AMT ELSE 0 END)"
+                           " FROM CUSTOM_D WHERE SAL_DATE >= ? AND SAL_DATE < ? GROUP BY 1, 2, 3";
+    Statement stmt(db, sql.constData());
     stmt.bind(1, from);
     stmt.bind(2, until);
     for (;;) {
         switch (stmt.step()) {
         case Statement::Step::Row: {
-            bool whole = false;
-            const PlayCode* code = PlayCodeOf(stmt.text(3).toInt(&whole));
-            if (!whole || !code)
-                break;
             DailyFigures& f = cells.at(stmt.text(0), stmt.text(1), stmt.text(2));
-            const double bets = stmt.text(4).toDouble();
-            const double amount = stmt.text(5).toDouble();
-            if (code->digitsWritten == 4) {
-                f.star4Bets += bets;
-                f.star4Amount += amount;
-            } else {
-                f.star3Bets += bets;
-                f.star3Amount += amount;
-            }
+            f.star4Bets += stmt.text(3).toDouble();
+            f.star4Amount += stmt.text(4).toDouble();
+            f.star3Bets += stmt.text(5).toDouble();
+            f.star3Amount += stmt.text(6).toDouble();
             break;
         }
         case Statement::Step::Done:

@@ -3,6 +3,8 @@
 #include "records/ledger/LedgerStore.h"
 #include "records/ledger/ShopCounter.h"
 #include "records/CustomerActions.h"
+#include "records/DatabasePassword.h"
+#include "records/RecordsSchema.h"
 #include "records/draws/DrawStore.h"
 #include "support/RecordsFixture.h"
 
@@ -211,8 +213,8 @@ TEST_P(LedgerEngineTest, PurchasesAndEntriesCarryTheCounterName)
               (QStringList{u"20240101000000|二號櫃台"_qs, u"20240101000000|二號櫃台"_qs, u"20240102000000|"_qs}));
 
     EXPECT_EQ(ReadCounterName(dir()), QString());
-    writeFile(QDir(dir()).filePath(QStringLiteral("Tavrin.ini")),
-              QByteArray("[SHOP]\r\nNAME = 好運彩券行\r\nCOUNTER =  二號櫃台 \r\n[OTHER]\r\nCOUNTER = x\r\n"));
+    const QString ini = QDir(dir()).filePath(QStringLiteral("Tavrin.ini"));
+    writeFile(ini, fileBytes(ini) + QByteArray("\r\n[SHOP]\r\nNAME = 好運彩券行\r\nCOUNTER =  二號櫃台 \r\n[OTHER]\r\nCOUNTER = x\r\n"));
     EXPECT_EQ(ReadCounterName(dir()), u"二號櫃台"_qs);
 }
 
@@ -233,6 +235,44 @@ TEST_P(LedgerEngineTest, TheDailyLimitIsStoredWithTheCustomer)
     EXPECT_EQ(limits, (QStringList{u"C1=300"_qs, u"C2=5000"_qs, u"C3="_qs}));
     EXPECT_EQ(EditCustomerRecord(db(), grid, {QStringLiteral("C1"), QStringLiteral("新"), {}, {}, {}, {}}), QString());
     EXPECT_EQ(db().queryText("SELECT count(*) FROM CUSTOM_H WHERE DAY_LIMIT IS NULL"), u"2"_qs);
+}
+
+// A file of the layout before the ledger (schema version 3, made from the
+// first layout by the earlier steps) opens: its rows read as before, with no
+// counter and no limit, and entries can be written at once.
+TEST(LedgerSchemaTest, AFileOfTheEarlierLayoutOpensAndTakesEntries)
+{
+    QTemporaryDir dir;
+    {
+        RecordsError error = RecordsError::None;
+        auto db = RecordsDatabase::create(RecordsFilePath(dir.path()), ReadDatabasePassword(dir.path()).password, &error);
+        ASSERT_NE(db, nullptr);
+        for (const char* sql :
+             {"CREATE TABLE NUMERIC (VOU_NO INTEGER, NO1 INTEGER, NO2 INTEGER, NO3 INTEGER, NO4 INTEGER)",
+              "CREATE TABLE CUSTOM_H (CUSTOM_NO TEXT, CUSTOM_NAME TEXT, TEL1 TEXT, TEL2 TEXT, MEMO1 TEXT)",
+              "CREATE TABLE CUSTOM_D (CUSTOM_NO TEXT, SAL_DATE TEXT, PLAY_MODE INTEGER, PLAY_AMT INTEGER,"
+              " PLAY_SEQ INTEGER, NO1 INTEGER, NO2 INTEGER, NO3 INTEGER, NO4 INTEGER)",
+              "INSERT INTO CUSTOM_H VALUES ('001', '王', '', '', '')",
+              "INSERT INTO CUSTOM_D VALUES ('001', '20240101090000', 0, 25, 1, 1, 2, 3, 4)"})
+            ASSERT_EQ(db->exec(sql), RecordsError::None) << sql;
+        ASSERT_EQ(UpgradeRecordsSchema(*db, SchemaUpgradeSteps(), 3), RecordsError::None);
+        ASSERT_EQ(RecordsSchemaVersion(*db), 3);
+    }
+    QString message;
+    auto db = OpenRecords(dir.path(), &message);
+    ASSERT_NE(db, nullptr) << message.toStdString();
+    EXPECT_EQ(RecordsSchemaVersion(*db), CurrentSchemaVersion);
+    EXPECT_EQ(queryRows(*db, "SELECT CUSTOM_NO, SAL_DATE, COUNTER FROM CUSTOM_D"), QStringList{u"001|20240101090000|"_qs});
+    EXPECT_EQ(storedCustomerTexts(*db), QStringList{u"001|王|||"_qs});
+    std::vector<CustomerRecord> customers;
+    ASSERT_EQ(CustomerList(*db, customers), RecordsError::None);
+    EXPECT_EQ(customers.at(0).dayLimit, QString());
+    ASSERT_EQ(WriteLedgerEntry(*db, {QStringLiteral("001"), QStringLiteral("20240102090000000"), LedgerKind::Payment, 25,
+                                     QStringLiteral("更正"), {}}),
+              RecordsError::None);
+    CustomerLedger ledger;
+    ASSERT_EQ(ReadCustomerLedger(*db, QStringLiteral("001"), ledger), RecordsError::None);
+    EXPECT_EQ(LedgerBalanceText(ledger), u"應收 0 元，應付獎金 0 元"_qs);
 }
 
 } // namespace
