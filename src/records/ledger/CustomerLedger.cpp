@@ -73,10 +73,13 @@ CustomerLedger BuildCustomerLedger(const std::vector<StoredBet>& rows, const std
     addPurchases(rows, lines);
     addPrizes(rows, draws, lines);
     for (const LedgerEntry& e : entries)
-        lines.push_back({e.time.left(14), e.kind == LedgerKind::Payment ? LedgerItem::Payment : LedgerItem::Payout,
+        lines.push_back({e.time, e.kind == LedgerKind::Payment ? LedgerItem::Payment : LedgerItem::Payout,
                          static_cast<double>(e.amount), 0, 0, e.note});
-    // Oldest first; within one second purchases, prizes, payments, payouts,
-    // each kind in the order read.
+    // Oldest first, entries to the millisecond (a purchase or a draw at the
+    // start of its second); at one moment purchases, prizes, payments,
+    // payouts, each kind in the order read.
+    for (LedgerLine& line : lines)
+        line.time = line.time.leftJustified(17, u'0');
     std::stable_sort(lines.begin(), lines.end(), [](const LedgerLine& a, const LedgerLine& b) {
         if (const int c = a.time.compare(b.time); c != 0)
             return c < 0;
@@ -174,7 +177,7 @@ void FillLedgerGrid(GridData& grid, const CustomerLedger& ledger)
     grid.setColAlignment(5, Qt::AlignLeft | Qt::AlignVCenter);
     int r = 1;
     for (const LedgerLine& line : ledger.lines) {
-        grid.setTextAt(r, 0, PurchaseTimeText(line.time));
+        grid.setTextAt(r, 0, PurchaseTimeText(line.time.left(14)));
         grid.setTextAt(r, 1, LedgerItemName(line.item).toString());
         grid.setTextAt(r, 2, GroupedAmount(line.amount));
         grid.setTextAt(r, 3, GroupedAmount(line.owed));

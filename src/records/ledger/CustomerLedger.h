@@ -23,9 +23,9 @@ struct LedgerEntry;
 enum class LedgerItem { Purchase, Prize, Payment, Payout }; // the order within one second
 
 struct LedgerLine {
-    QString time; // yyyyMMddHHmmss
+    QString time; // yyyyMMddHHmmsszzz (purchases and prizes at the start of their second)
     LedgerItem item = LedgerItem::Purchase;
-    double amount = 0; // 元, positive
+    double amount = 0; // 元; negative for a correction
     double owed = 0; // 應收餘額 after this line: purchases - payments
     double prizeOwed = 0; // 應付獎金 after this line: prizes - payouts
     QString note;

@@ -21,17 +21,20 @@ QString RecordLedgerRequest(RecordsDatabase& db, const LedgerRequest& request, c
     const qint64 amount = LedgerAmount(request.amountText);
     if (amount == 0)
         return QString::fromUtf16(AmountMessage);
-    if (NoteLength(request.note) > MaxLedgerNote)
-        return QStringLiteral("備註最多 %1 個字 !!").arg(MaxLedgerNote);
-    if (request.kind == LedgerKind::Payout) {
+    QString note = request.note;
+    if (request.correction)
+        note = note.isEmpty() ? QString::fromUtf16(CorrectionNote) : QString::fromUtf16(CorrectionNote) + u' ' + note;
+    if (NoteLength(note) > MaxLedgerNote)
+        return QStringLiteral("備註最多 %1 個字 !!").arg(request.correction ? MaxLedgerNote - 3 : MaxLedgerNote);
+    if (request.kind == LedgerKind::Payout && !request.correction) {
         CustomerLedger ledger;
         if (const RecordsError error = ReadCustomerLedger(db, request.customerNo, ledger); error != RecordsError::None)
             return RecordsErrorMessage(error);
         if (static_cast<double>(amount) > ledger.prizeOwed && !ask(QString::fromUtf16(PayoutQuestion)))
             return {};
     }
-    const LedgerEntry entry{request.customerNo, LedgerTimeText(request.time), request.kind, amount, request.note,
-                            request.counter};
+    const LedgerEntry entry{request.customerNo, LedgerTimeText(request.time), request.kind,
+                            request.correction ? -amount : amount, note, request.counter};
     const RecordsError error = WriteLedgerEntry(db, entry);
     if (error == RecordsError::CustomerMissing)
         return QString::fromUtf16(CustomerDeletedMessage);

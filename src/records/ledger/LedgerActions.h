@@ -21,6 +21,7 @@ struct LedgerRequest {
     LedgerKind kind = LedgerKind::Payment;
     QString amountText; // txtAmount
     QString note; // txtNote
+    bool correction = false; // chkCorrect: takes back an earlier entry of that kind
     QString counter; // [SHOP] COUNTER
     QDateTime time; // when it is written
 };
@@ -34,7 +35,10 @@ inline constexpr char16_t CustomerDeletedMessage[] = u"客戶資料已被刪除,
 // (blanks at the ends allowed); 0 for any other text.
 qint64 LedgerAmount(const QString& text);
 
+inline constexpr char16_t CorrectionNote[] = u"更正";
+
 // Writes the entry. A payout larger than the prizes owed (read afresh, so
 // that entries of other counters count) is asked about first; No writes
-// nothing.
+// nothing. A correction is written with the amount negative and its note
+// starting "更正" (the typed note after a blank, within the note's length).
 QString RecordLedgerRequest(RecordsDatabase& db, const LedgerRequest& request, const LedgerQuestion& ask);

@@ -53,7 +53,7 @@ RecordsError ReadLedgerEntries(RecordsDatabase& db, const QString& customerNo, s
 
 RecordsError WriteLedgerEntry(RecordsDatabase& db, const LedgerEntry& entry)
 {
-    if (entry.amount < 1 || entry.amount > MaxLedgerAmount || NoteLength(entry.note) > MaxLedgerNote ||
+    if (entry.amount == 0 || entry.amount < -MaxLedgerAmount || entry.amount > MaxLedgerAmount || NoteLength(entry.note) > MaxLedgerNote ||
         entry.customerNo.isEmpty())
         return RecordsError::StatementFailed;
     Transaction transaction(db);

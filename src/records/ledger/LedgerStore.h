@@ -11,7 +11,8 @@ class RecordsDatabase;
 
 // LEDGER: the money a customer paid the shop (收款) and the prizes the shop
 // paid the customer (派彩), one row per entry, written once and never changed
-// or deleted; a mistake is corrected by an entry of the other kind.
+// or deleted. A mistake is corrected by an entry of the same kind and the
+// other sign (a negative amount, noted "更正"), so the history stays whole.
 
 enum class LedgerKind { Payment = 1, Payout = 2 }; // KIND: 收款, 派彩
 
@@ -22,7 +23,7 @@ struct LedgerEntry {
     QString customerNo; // CUSTOM_NO
     QString time; // ENTRY_TIME: yyyyMMddHHmmsszzz, local time
     LedgerKind kind = LedgerKind::Payment;
-    qint64 amount = 0; // AMOUNT: whole 元, 1 .. MaxLedgerAmount
+    qint64 amount = 0; // AMOUNT: whole 元, 1 .. MaxLedgerAmount; negative for a correction
     QString note; // NOTE: up to MaxLedgerNote characters
     QString counter; // COUNTER: [SHOP] COUNTER of the counter that wrote it; may be empty
 };
@@ -41,6 +42,7 @@ RecordsError ReadLedgerEntries(RecordsDatabase& db, const QString& customerNo, s
 
 // Writes one entry in a transaction of its own, looking the customer up
 // inside it first (another counter may have deleted it): CustomerMissing and
-// nothing written when it is no longer stored. An entry whose amount or note
-// is out of range is never written (StatementFailed).
+// nothing written when it is no longer stored. An entry whose amount is 0 or
+// beyond MaxLedgerAmount either way, or whose note is too long, is never
+// written (StatementFailed).
 RecordsError WriteLedgerEntry(RecordsDatabase& db, const LedgerEntry& entry);

@@ -132,14 +132,14 @@ TEST_P(LedgerEngineTest, PaymentsAndPayoutsAreCheckedThenWrittenWhole)
     const QDateTime time(QDate(2024, 5, 6), QTime(7, 8, 9, 10));
     for (const Case& c : refused) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(RecordLedgerRequest(db(), {c.customer, c.kind, c.amount, c.note, {}, time}, ask), c.message);
+        EXPECT_EQ(RecordLedgerRequest(db(), {c.customer, c.kind, c.amount, c.note, false, {}, time}, ask), c.message);
     }
     EXPECT_TRUE(asked.isEmpty());
     EXPECT_EQ(count("LEDGER"), u"0"_qs);
 
     // No prize is owed: a payout is asked about; No writes nothing, Yes writes it.
-    const LedgerRequest payout{QStringLiteral("C1"), LedgerKind::Payout, QStringLiteral(" 200 "), QStringLiteral("更正"),
-                               QStringLiteral("二號"), time};
+    const LedgerRequest payout{QStringLiteral("C1"), LedgerKind::Payout, QStringLiteral(" 200 "), QStringLiteral("現金"),
+                               false, QStringLiteral("二號"), time};
     EXPECT_EQ(RecordLedgerRequest(db(), payout, ask), QString());
     EXPECT_EQ(asked, QStringList{QString::fromUtf16(PayoutQuestion)});
     EXPECT_EQ(count("LEDGER"), u"0"_qs);
@@ -147,12 +147,27 @@ TEST_P(LedgerEngineTest, PaymentsAndPayoutsAreCheckedThenWrittenWhole)
     EXPECT_EQ(RecordLedgerRequest(db(), payout, ask), QString());
     const QString note40(40, u'備');
     EXPECT_EQ(RecordLedgerRequest(db(), {QStringLiteral("C1"), LedgerKind::Payment, QStringLiteral("99999999"), note40,
-                                         {}, time.addMSecs(1)},
+                                         false, {}, time.addMSecs(1)},
                                   ask),
               QString());
+    // The payout taken back: the same kind, the other sign, never asked about.
+    EXPECT_EQ(RecordLedgerRequest(db(), {QStringLiteral("C1"), LedgerKind::Payout, QStringLiteral("200"),
+                                         QStringLiteral("重複輸入"), true, {}, time.addMSecs(2)},
+                                  ask),
+              QString());
+    EXPECT_EQ(RecordLedgerRequest(db(), {QStringLiteral("C1"), LedgerKind::Payment, QStringLiteral("1"), note40, true, {},
+                                         time.addMSecs(3)},
+                                  ask),
+              u"備註最多 37 個字 !!"_qs);
     EXPECT_EQ(asked.size(), 2);
     EXPECT_EQ(queryRows(db(), "SELECT ENTRY_TIME, KIND, AMOUNT, NOTE, COUNTER FROM LEDGER ORDER BY ENTRY_TIME"),
-              (QStringList{u"20240506070809010|2|200|更正|二號"_qs, u"20240506070809011|1|99999999|"_qs + note40 + u'|'}));
+              (QStringList{u"20240506070809010|2|200|現金|二號"_qs, u"20240506070809011|1|99999999|"_qs + note40 + u'|',
+                           u"20240506070809012|2|-200|更正 重複輸入|"_qs}));
+    // Entries in the order written, to the millisecond.
+    EXPECT_EQ(account(), (QStringList{u"2024/05/06-07:08:09|派彩|200|0|-200|現金"_qs,
+                                      u"2024/05/06-07:08:09|收款|99,999,999|-99,999,999|-200|"_qs + note40,
+                                      u"2024/05/06-07:08:09|派彩|-200|-99,999,999|0|更正 重複輸入"_qs,
+                                      u"應收 -99,999,999 元，應付獎金 0 元"_qs}));
 }
 
 // Two counters record payments for one customer at the same moment: every
@@ -166,7 +181,7 @@ TEST_P(LedgerEngineTest, TwoCountersRecordingAtOnceBothLand)
         if (!own)
             return;
         for (int k = 1; k <= Rounds; ++k) {
-            const LedgerRequest pay{QStringLiteral("C1"), LedgerKind::Payment, QString::number(amount), {}, name,
+            const LedgerRequest pay{QStringLiteral("C1"), LedgerKind::Payment, QString::number(amount), {}, false, name,
                                     QDateTime(QDate(2024, 6, 1), QTime(9, 0)).addMSecs(k)};
             if (const QString message = RecordLedgerRequest(*own, pay, [](const QString&) { return true; });
                 !message.isEmpty()) {

@@ -14,6 +14,7 @@
 #include "shell/Messages.h"
 #include "shell/WindowServices.h"
 
+#include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -99,6 +100,10 @@ QWidget* frmLedger::createInputs()
     txtNote_->setMaxLength(MaxLedgerNote);
     txtNote_->setMinimumWidth(220);
     row->addWidget(txtNote_, 1);
+    // The entry takes back an earlier one of its kind: written with the other sign.
+    chkCorrect_ = new QCheckBox(QStringLiteral("更正"), part);
+    chkCorrect_->setObjectName(QStringLiteral("chkCorrect"));
+    row->addWidget(chkCorrect_);
 
     auto* buttons = new ButtonRow(part);
     connect(buttons->add(QStringLiteral("收款"), QStringLiteral("cmdPay")), &QPushButton::clicked, this,
@@ -160,7 +165,8 @@ void frmLedger::record(LedgerKind kind)
 {
     if (!db())
         return;
-    const LedgerRequest request{shown_, kind, txtAmount_->text(), txtNote_->text(), counter_, clock_.now()};
+    const LedgerRequest request{shown_,   kind,           txtAmount_->text(), txtNote_->text(), chkCorrect_->isChecked(),
+                                counter_, clock_.now()};
     const QString message = RecordLedgerRequest(*db(), request, [this](const QString& question) {
         return questions_.Ask(QStringLiteral("提示訊息"), question);
     });
@@ -173,6 +179,7 @@ void frmLedger::record(LedgerKind kind)
     }
     txtAmount_->clear();
     txtNote_->clear();
+    chkCorrect_->setChecked(false);
 }
 
 void frmLedger::cmdCsv_Click()

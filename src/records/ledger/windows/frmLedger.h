@@ -6,6 +6,7 @@
 #include "records/windows/base/RecordsWindow.h"
 
 class GridView;
+class QCheckBox;
 class QLabel;
 class QLineEdit;
 class Questions;
@@ -55,4 +56,5 @@ private:
     QLabel* lblBalance_ = nullptr;
     QLineEdit* txtAmount_ = nullptr;
     QLineEdit* txtNote_ = nullptr;
+    QCheckBox* chkCorrect_ = nullptr;
 };
