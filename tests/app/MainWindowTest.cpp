@@ -102,6 +102,8 @@ TEST_F(MainWindowTest, ButtonGroupsHoldTheirButtonsInOrder)
           {u"cmdDraws", u"開獎結果", false},
           {u"cmdWinners", u"中獎查詢", false},
           {u"cmdTrend", u"走勢圖", false},
+          {u"cmdLedger", u"帳務", false},
+          {u"cmdDaily", u"日報表", false},
           {u"cmdSetPrinter", u"投注單列印調整", true},
           {u"cmdPrintNote", u" 4星彩包牌便條紙列印", false},
           {u"cmdExit", u"結束", true}}},
