@@ -66,6 +66,17 @@ RecordsError deleteCustomer(RecordsDatabase& db, const QString& number)
     return run(stmt);
 }
 
+// DAY_LIMIT: a whole number of 元 in range, else no limit (Null).
+void bindDayLimit(Statement& stmt, int index, const QString& dayLimit)
+{
+    bool whole = false;
+    const qlonglong limit = dayLimit.toLongLong(&whole);
+    if (whole && limit >= 0 && limit <= MaxDayLimit)
+        stmt.bind(index, static_cast<double>(limit));
+    else
+        stmt.bindNull(index);
+}
+
 RecordsError insertCustomer(RecordsDatabase& db, const CustomerRecord& customer)
 {
     Statement stmt(db, "INSERT INTO CUSTOM_H (CUSTOM_NO, CUSTOM_NAME, TEL1, TEL2, MEMO1, DAY_LIMIT)"
@@ -75,12 +86,7 @@ RecordsError insertCustomer(RecordsDatabase& db, const CustomerRecord& customer)
     stmt.bind(3, customer.tel1);
     stmt.bind(4, customer.tel2);
     stmt.bind(5, customer.memo);
-    bool whole = false;
-    const qlonglong limit = customer.dayLimit.toLongLong(&whole);
-    if (whole && limit >= 0 && limit <= MaxDayLimit)
-        stmt.bind(6, static_cast<double>(limit));
-    else
-        stmt.bindNull(6);
+    bindDayLimit(stmt, 6, customer.dayLimit);
     return run(stmt);
 }
 
@@ -361,12 +367,13 @@ RecordsError ReplaceCustomer(RecordsDatabase& db, const CustomerRecord& customer
 {
     // An update of the stored row: a delete at another counter waiting on
     // it deletes the edited row, and an edit after a delete changes nothing.
-    Statement stmt(db, "UPDATE CUSTOM_H SET CUSTOM_NAME = ?, TEL1 = ?, TEL2 = ?, MEMO1 = ? WHERE CUSTOM_NO = ?");
+    Statement stmt(db, "UPDATE CUSTOM_H SET CUSTOM_NAME = ?, TEL1 = ?, TEL2 = ?, MEMO1 = ?, DAY_LIMIT = ? WHERE CUSTOM_NO = ?");
     stmt.bind(1, customer.name);
     stmt.bind(2, customer.tel1);
     stmt.bind(3, customer.tel2);
     stmt.bind(4, customer.memo);
-    stmt.bind(5, customer.number);
+    bindDayLimit(stmt, 5, customer.dayLimit);
+    stmt.bind(6, customer.number);
     return inTransaction(db, [&] { return counted(stmt.change(), stmt); });
 }
 
