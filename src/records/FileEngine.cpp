@@ -149,6 +149,13 @@ public:
         return StatementStep::Failed;
     }
 
+    qint64 change() override
+    {
+        if (step() != StatementStep::Done)
+            return -1;
+        return sqlite3_changes(sqlite3_db_handle(stmt_));
+    }
+
     void reset() override
     {
         if (stmt_)

@@ -13,7 +13,10 @@ QString DialogFileChoosers::openFile(QWidget* parent, const QString& title, cons
 
 QStringList DialogFileChoosers::openFiles(QWidget* parent, const QString& title, const QString& filter)
 {
-    return RunFileDialog(parent, FileDialogKind::OpenMany, title, QString(), filter);
+    const QStringList files = RunFileDialog(parent, FileDialogKind::OpenMany, title, FileDialogFolder().start(), filter);
+    if (!files.isEmpty())
+        FileDialogFolder().chosen(files.front());
+    return files;
 }
 
 QString DialogFileChoosers::saveFile(QWidget* parent, const QString& title, const QString& suggested,

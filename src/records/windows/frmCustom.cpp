@@ -28,9 +28,6 @@
 
 namespace {
 
-constexpr std::array<QStringView, 5> CustomerHeaders = {u"客戶編號", u"客戶姓名", u"電話一", u"電話二", u"備註"};
-
-
 // Runs an action on every key pressed in the watched control.
 class KeyWatcher : public QObject {
 public:
@@ -183,14 +180,7 @@ QWidget* frmCustom::createButtons()
 
 void frmCustom::SetupGrids()
 {
-    customers_.clear();
-    customers_.setRows(2);
-    const int width = LetterWidthTwips(*this, 10);
-    for (int c = 0; c < customers_.cols(); ++c) {
-        customers_.setTextAt(0, c, CustomerHeaders[static_cast<std::size_t>(c)].toString());
-        customers_.setColAlignment(c, Qt::AlignHCenter | Qt::AlignTop);
-        customers_.setColWidth(c, width);
-    }
+    SetupCustomerGrid(customers_, LetterWidthTwips(*this, 10));
     ClearResultGrids();
 }
 
@@ -201,12 +191,7 @@ void frmCustom::ClearResultGrids()
 
 void frmCustom::LoadCustomers()
 {
-    if (!connectRecords())
-        return;
-    std::vector<CustomerRecord> list;
-    if (!succeeded(CustomerList(*db(), list)))
-        return;
-    AppendCustomerRows(customers_, list);
+    loadCustomers(customers_);
 }
 
 CustomerFields frmCustom::editFields() const

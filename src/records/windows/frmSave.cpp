@@ -84,26 +84,14 @@ void frmSave::createControls()
 
 void frmSave::SetupCustomerGrid()
 {
-    customers_.setRows(2);
-    customers_.clear();
-    customers_.setTextAt(0, 0, QStringLiteral("客戶編號"));
-    customers_.setTextAt(0, 1, QStringLiteral("客戶姓名"));
-    const int width = LetterWidthTwips(*this, 15);
-    for (int c = 0; c < customers_.cols(); ++c) {
-        customers_.setColAlignment(c, Qt::AlignHCenter | Qt::AlignTop);
-        customers_.setColWidth(c, width);
-    }
+    ::SetupCustomerGrid(customers_, LetterWidthTwips(*this, 15));
     customers_.setRow(0);
 }
 
 void frmSave::LoadCustomers()
 {
-    if (!connectRecords())
+    if (!loadCustomers(customers_))
         return;
-    std::vector<CustomerRecord> list;
-    if (!succeeded(CustomerList(*db(), list)))
-        return;
-    AppendCustomerRows(customers_, list);
     // The current row is the last customer written, or the header row.
     customers_.setRow(customers_.itemCount());
     if (customers_.row() > 0)

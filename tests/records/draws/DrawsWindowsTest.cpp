@@ -182,7 +182,8 @@ TEST_P(DrawsWindowEngineTest, StoredValuesThatDoNotFitAreShownWithAMessageAndFai
     EXPECT_EQ(gridRows(*window, QStringLiteral("mfgDraws")).at(2), QStringLiteral("113000100|2024-13-01|1234|"));
 
     const QStringList before = stored();
-    refuse("DRAW_RESULT", "INSERT");
+    // The edit's second table refuses: the first keeps its digits too.
+    refuse("DRAW_RESULT", "UPDATE");
     closeDb();
     messages.shown.clear();
     enter(*window, QStringLiteral("113000208"), QStringLiteral("2024-08-31"), QStringLiteral("9999"),

@@ -41,7 +41,7 @@ frmDraws::frmDraws(WindowServices& services, QWidget* parent)
     resize(820, 520);
 
     QString error;
-    db_ = OpenRecords(services.programDir, &error);
+    db_ = OpenRecords(services.programDir, &error, nullptr, services.subsystems.get<RecordsWait>().busyTimeoutMs);
     if (!db_) {
         messages_.ShowMessage(error);
         return;

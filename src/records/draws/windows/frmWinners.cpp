@@ -67,7 +67,7 @@ frmWinners::frmWinners(WindowServices& services, QWidget* parent)
     for (int c = 0; c < grid_.cols(); ++c)
         grid_.setColWidth(c, LetterWidthTwips(*this, letters[c]));
     QString error;
-    db_ = OpenRecords(services.programDir, &error);
+    db_ = OpenRecords(services.programDir, &error, nullptr, services.subsystems.get<RecordsWait>().busyTimeoutMs);
     if (!db_) {
         messages_.ShowMessage(error);
         return;
