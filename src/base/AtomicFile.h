@@ -7,7 +7,8 @@
 // a temporary file beside it, which takes the old file's place only once
 // every byte of it is on disk. Returns false, with the reason for the user in
 // `error` when given (Traditional Chinese), if anything failed; the old file
-// is then as it was.
+// is then as it was. (QSaveFile: fsync and rename on Linux, FlushFileBuffers
+// and MoveFileEx on Windows.)
 //
 // A symbolic link is followed to the file it names, which is written in its
 // place; the link stays. A path (or link target) that is a directory, a

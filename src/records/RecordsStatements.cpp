@@ -66,15 +66,29 @@ RecordsError deleteCustomer(RecordsDatabase& db, const QString& number)
     return run(stmt);
 }
 
+// DAY_LIMIT: a whole number of 元 in range, else no limit (Null).
+void bindDayLimit(Statement& stmt, int index, const QString& dayLimit)
+{
+    bool whole = false;
+    const qlonglong limit = dayLimit.toLongLong(&whole);
+    if (whole && limit >= 0 && limit <= MaxDayLimit)
+        stmt.bind(index, static_cast<double>(limit));
+    else
+        stmt.bindNull(index);
+}
+
 RecordsError insertCustomer(RecordsDatabase& db, const CustomerRecord& customer)
 {
-    Statement stmt(db, "INSERT INTO CUSTOM_H (CUSTOM_NO, CUSTOM_NAME, TEL1, TEL2, MEMO1) VALUES (?, ?, ?, ?, ?)",
+    Statement stmt(db,
+                   "INSERT INTO CUSTOM_H (CUSTOM_NO, CUSTOM_NAME, TEL1, TEL2, MEMO1, DAY_LIMIT)"
+                   " VALUES (?, ?, ?, ?, ?, ?)",
                    StatementKind::Change);
     stmt.bind(1, customer.number);
     stmt.bind(2, customer.name);
     stmt.bind(3, customer.tel1);
     stmt.bind(4, customer.tel2);
     stmt.bind(5, customer.memo);
+    bindDayLimit(stmt, 6, customer.dayLimit);
     return run(stmt);
 }
 
@@ -86,7 +100,7 @@ RecordsError deleteCustomerPurchases(RecordsDatabase& db, const QString& custome
 }
 
 constexpr const char* InsertPurchaseRowSql = "INSERT INTO CUSTOM_D (CUSTOM_NO, SAL_DATE, PLAY_MODE, PLAY_AMT, PLAY_SEQ,"
-                                             " NO1, NO2, NO3, NO4) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)";
+                                             " NO1, NO2, NO3, NO4, COUNTER) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)";
 
 void bindBet(Statement& stmt, const PurchaseBet& bet)
 {
@@ -120,6 +134,7 @@ RecordsError insertPurchaseRows(RecordsDatabase& db, const Purchase& purchase)
     Statement stmt(db, InsertPurchaseRowSql, StatementKind::RowsInsert);
     stmt.bind(1, purchase.customerNo);
     stmt.bind(2, purchase.salDate);
+    stmt.bind(10, purchase.counter);
     for (const PurchaseBet& bet : purchase.bets) {
         bindBet(stmt, bet);
         if (!stmt.execute())
@@ -144,9 +159,9 @@ template <typename... Steps> RecordsError inTransaction(RecordsDatabase& db, Ste
 
 RecordsError CustomerList(RecordsDatabase& db, std::vector<CustomerRecord>& out)
 {
-    Statement stmt(db, "SELECT CUSTOM_NO, CUSTOM_NAME, TEL1, TEL2, MEMO1 FROM CUSTOM_H ORDER BY CUSTOM_NO");
+    Statement stmt(db, "SELECT CUSTOM_NO, CUSTOM_NAME, TEL1, TEL2, MEMO1, DAY_LIMIT FROM CUSTOM_H ORDER BY CUSTOM_NO");
     return readRows(stmt, out, [](const Statement& s) {
-        return CustomerRecord{s.text(0), s.text(1), s.text(2), s.text(3), s.text(4)};
+        return CustomerRecord{s.text(0), s.text(1), s.text(2), s.text(3), s.text(4), s.text(5)};
     });
 }
 
@@ -211,6 +226,7 @@ RecordsError InsertPurchaseRow(RecordsDatabase& db, const QString& customerNo, c
     stmt.bind(1, customerNo);
     stmt.bind(2, salDate);
     bindBet(stmt, bet);
+    stmt.bind(10, QString());
     return run(stmt);
 }
 
@@ -353,13 +369,14 @@ RecordsError ReplaceCustomer(RecordsDatabase& db, const CustomerRecord& customer
 {
     // An update of the stored row: a delete at another counter waiting on
     // it deletes the edited row, and an edit after a delete changes nothing.
-    Statement stmt(db, "UPDATE CUSTOM_H SET CUSTOM_NAME = ?, TEL1 = ?, TEL2 = ?, MEMO1 = ? WHERE CUSTOM_NO = ?",
+    Statement stmt(db, "UPDATE CUSTOM_H SET CUSTOM_NAME = ?, TEL1 = ?, TEL2 = ?, MEMO1 = ?, DAY_LIMIT = ? WHERE CUSTOM_NO = ?",
                    StatementKind::Change);
     stmt.bind(1, customer.name);
     stmt.bind(2, customer.tel1);
     stmt.bind(3, customer.tel2);
     stmt.bind(4, customer.memo);
-    stmt.bind(5, customer.number);
+    bindDayLimit(stmt, 5, customer.dayLimit);
+    stmt.bind(6, customer.number);
     return inTransaction(db, [&] { return counted(stmt.change(), stmt); });
 }
 
@@ -377,15 +394,9 @@ RecordsError SavePurchase(RecordsDatabase& db, const Purchase& purchase)
     return inTransaction(db, [&] { return insertPurchaseRows(db, purchase); });
 }
 
-namespace {
-
-// Whether the customer is stored, looked up inside the caller's transaction
-// so that no other counter deletes it before the transaction ends. A file's
-// write transaction holds the whole file already; on a server the row is
-// locked, and a delete waiting on it finds the purchase written (it deletes
-// the customer first, then its purchases).
-RecordsError lockedCustomerExists(RecordsDatabase& db, const QString& number, bool& found)
+RecordsError LockedCustomerExists(Transaction& transaction, const QString& number, bool& found)
 {
+    RecordsDatabase& db = transaction.database();
     if (db.engine() == RecordsEngine::File)
         return CustomerExists(db, number, found);
     // A second look sees the row an edit (delete, then insert) put in while
@@ -399,16 +410,15 @@ RecordsError lockedCustomerExists(RecordsDatabase& db, const QString& number, bo
     return RecordsError::None;
 }
 
-} // namespace
-
 RecordsError SaveCustomerPurchase(RecordsDatabase& db, const Purchase& purchase)
 {
-    return inTransaction(db, [&] {
-        // Another window may have deleted the customer since this one listed it.
-        bool stored = false;
-        if (const RecordsError error = lockedCustomerExists(db, purchase.customerNo, stored);
-            error != RecordsError::None)
-            return error;
-        return stored ? insertPurchaseRows(db, purchase) : RecordsError::CustomerMissing;
-    });
+    Transaction transaction(db);
+    if (transaction.beginError() != RecordsError::None)
+        return transaction.beginError();
+    // Another window may have deleted the customer since this one listed it.
+    bool stored = false;
+    RecordsError error = LockedCustomerExists(transaction, purchase.customerNo, stored);
+    if (error == RecordsError::None)
+        error = stored ? insertPurchaseRows(db, purchase) : RecordsError::CustomerMissing;
+    return error == RecordsError::None ? transaction.commit() : error;
 }

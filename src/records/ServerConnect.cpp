@@ -4,12 +4,11 @@
 #include "records/ConnectionEngine.h"
 #include "records/ServerLink.h"
 #include "records/ServerSettings.h"
+#include "records/SocketWait.h"
 
 #include <QDeadlineTimer>
 
-#include <cerrno>
 #include <cstring>
-#include <poll.h>
 
 namespace {
 
@@ -54,9 +53,9 @@ PostgresPollingStatusType pollConnection(PGconn* conn, ConnStatusType& stage)
     while (polling != PGRES_POLLING_OK && polling != PGRES_POLLING_FAILED && stage != CONNECTION_BAD) {
         if (deadline.hasExpired())
             return PGRES_POLLING_ACTIVE; // neither made nor failed: no answer in time
-        pollfd socket{PQsocket(conn), static_cast<short>(polling == PGRES_POLLING_READING ? POLLIN : POLLOUT), 0};
-        const int ready = ::poll(&socket, 1, static_cast<int>(deadline.remainingTime()));
-        if (ready < 0 && errno != EINTR)
+        const int ready = WaitForSocket(PQsocket(conn), polling == PGRES_POLLING_READING ? SocketReadable : SocketWritable,
+                                        static_cast<int>(deadline.remainingTime()));
+        if (ready < 0)
             break;
         if (ready <= 0)
             continue;

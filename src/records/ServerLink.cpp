@@ -1,8 +1,8 @@
 #include "records/ServerLink.h"
 
-#include <cerrno>
+#include "records/SocketWait.h"
+
 #include <cstring>
-#include <poll.h>
 
 RecordsError ServerStateError(const char* state)
 {
@@ -45,17 +45,16 @@ ServerLink::~ServerLink()
     PQfinish(conn_);
 }
 
-bool ServerLink::waitFor(short events, const QDeadlineTimer& deadline)
+bool ServerLink::waitFor(int events, const QDeadlineTimer& deadline)
 {
     for (;;) {
         const qint64 remaining = deadline.remainingTime();
         if (remaining == 0)
             return false;
-        pollfd socket{PQsocket(conn_), events, 0};
-        const int ready = ::poll(&socket, 1, static_cast<int>(remaining));
+        const int ready = WaitForSocket(PQsocket(conn_), events, static_cast<int>(remaining));
         if (ready > 0)
             return true;
-        if (ready < 0 && errno != EINTR)
+        if (ready < 0)
             return false;
     }
 }
@@ -92,7 +91,7 @@ RecordsError ServerLink::flush()
             return RecordsError::None;
         if (left < 0)
             return gone();
-        if (!waitFor(POLLOUT | POLLIN, deadline))
+        if (!waitFor(SocketReadable | SocketWritable, deadline))
             return giveUp();
         // Reading lets the server go on writing while it takes what is sent.
         if (PQconsumeInput(conn_) != 1)
@@ -107,7 +106,7 @@ PGresult* ServerLink::next(RecordsError& error)
         return nullptr;
     const QDeadlineTimer deadline(timeoutMs_);
     while (PQisBusy(conn_)) {
-        if (!waitFor(POLLIN, deadline)) {
+        if (!waitFor(SocketReadable, deadline)) {
             error = giveUp();
             return nullptr;
         }
@@ -172,7 +171,7 @@ RecordsError ServerLink::putCopyData(const char* data, int size)
         if (put < 0)
             return isBad() ? gone() : RecordsError::StatementFailed;
         // libpq's buffer is full: wait until the server takes some of it.
-        if (!waitFor(POLLOUT | POLLIN, deadline))
+        if (!waitFor(SocketReadable | SocketWritable, deadline))
             return giveUp();
         if (PQconsumeInput(conn_) != 1 || PQflush(conn_) < 0)
             return gone();
@@ -190,7 +189,7 @@ RecordsError ServerLink::putCopyEnd(const char* failure)
             return flush();
         if (put < 0)
             return isBad() ? gone() : RecordsError::StatementFailed;
-        if (!waitFor(POLLOUT | POLLIN, deadline))
+        if (!waitFor(SocketReadable | SocketWritable, deadline))
             return giveUp();
         if (PQconsumeInput(conn_) != 1 || PQflush(conn_) < 0)
             return gone();

@@ -56,9 +56,9 @@ public:
     RecordsError putCopyEnd(const char* failure);
 
 private:
-    // Waits for the socket (POLLIN and/or POLLOUT) until the deadline;
+    // Waits for the socket (SocketEvents or-ed) until the deadline;
     // false when it passed or the socket failed.
-    bool waitFor(short events, const QDeadlineTimer& deadline);
+    bool waitFor(int events, const QDeadlineTimer& deadline);
     // Cancels what runs and closes the connection.
     RecordsError giveUp();
     RecordsError gone();
