@@ -105,6 +105,7 @@ frmTrend::frmTrend(WindowServices& services, QWidget* parent)
 
 frmTrend::~frmTrend()
 {
+    summary_->viewport()->removeEventFilter(this);
     // The views go before the grid they show.
     qDeleteAll(findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
 }
@@ -215,7 +216,7 @@ void frmTrend::fixSummaryRows()
 bool frmTrend::eventFilter(QObject* watched, QEvent* event)
 {
     // The summary rows stay put: the wheel scrolls the draws instead.
-    if (watched == summary_->viewport() && event->type() == QEvent::Wheel) {
+    if (event->type() == QEvent::Wheel && watched == summary_->viewport()) {
         QApplication::sendEvent(mfgTrend_->viewport(), event);
         return true;
     }
