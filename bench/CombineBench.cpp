@@ -4,6 +4,7 @@
 #include "base/GridData.h"
 #include "combine/ResultSet.h"
 #include "combine/StandardCombination.h"
+#include "heap/HeapInUse.h"
 #include "shell/Messages.h"
 
 #include <QApplication>

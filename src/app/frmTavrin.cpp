@@ -19,6 +19,7 @@
 #include "records/PrizeTables.h"
 #include "records/draws/InstantCheckNow.h"
 #include "records/draws/windows/DrawsWindows.h"
+#include "records/ledger/windows/LedgerWindows.h"
 #include "records/windows/RecordsWindows.h"
 #include "shell/DiscardUserInput.h"
 #include "shell/Messages.h"
@@ -190,6 +191,10 @@ QWidget* frmTavrin::createMenu1()
             &QPushButton::clicked, this, [this] { OpenWinnersWindow(this, services_); });
     connect(addButton(menu, QStringLiteral("cmdTrend"), QStringLiteral("走勢圖"), showAllButtons_),
             &QPushButton::clicked, this, [this] { OpenTrendWindow(this, services_); });
+    connect(addButton(menu, QStringLiteral("cmdLedger"), QStringLiteral("帳務"), showAllButtons_),
+            &QPushButton::clicked, this, [this] { OpenLedgerWindow(this, services_); });
+    connect(addButton(menu, QStringLiteral("cmdDaily"), QStringLiteral("日報表"), showAllButtons_),
+            &QPushButton::clicked, this, [this] { OpenDailyWindow(this, services_); });
     connect(addButton(menu, QStringLiteral("cmdSetPrinter"), QStringLiteral("投注單列印調整")), &QPushButton::clicked,
             this, [this] { OpenCalibrationWindow(this, services_); });
     connect(addButton(menu, QStringLiteral("cmdPrintNote"), QStringLiteral(" 4星彩包牌便條紙列印"), showAllButtons_),

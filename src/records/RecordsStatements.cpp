@@ -24,6 +24,12 @@ template <typename Row, typename Read> RecordsError readRows(Statement& stmt, st
     }
 }
 
+// The outcome of a change that must find its row: Missing when it changed none.
+RecordsError counted(qint64 rows, const Statement& stmt)
+{
+    return rows < 0 ? stmt.error() : rows == 0 ? RecordsError::Missing : RecordsError::None;
+}
+
 RecordsError run(Statement& stmt)
 {
     return stmt.execute() ? RecordsError::None : stmt.error();
@@ -60,14 +66,27 @@ RecordsError deleteCustomer(RecordsDatabase& db, const QString& number)
     return run(stmt);
 }
 
+// DAY_LIMIT: a whole number of 元 in range, else no limit (Null).
+void bindDayLimit(Statement& stmt, int index, const QString& dayLimit)
+{
+    bool whole = false;
+    const qlonglong limit = dayLimit.toLongLong(&whole);
+    if (whole && limit >= 0 && limit <= MaxDayLimit)
+        stmt.bind(index, static_cast<double>(limit));
+    else
+        stmt.bindNull(index);
+}
+
 RecordsError insertCustomer(RecordsDatabase& db, const CustomerRecord& customer)
 {
-    Statement stmt(db, "INSERT INTO CUSTOM_H (CUSTOM_NO, CUSTOM_NAME, TEL1, TEL2, MEMO1) VALUES (?, ?, ?, ?, ?)");
+    Statement stmt(db, "INSERT INTO CUSTOM_H (CUSTOM_NO, CUSTOM_NAME, TEL1, TEL2, MEMO1, DAY_LIMIT)"
+                       " VALUES (?, ?, ?, ?, ?, ?)");
     stmt.bind(1, customer.number);
     stmt.bind(2, customer.name);
     stmt.bind(3, customer.tel1);
     stmt.bind(4, customer.tel2);
     stmt.bind(5, customer.memo);
+    bindDayLimit(stmt, 6, customer.dayLimit);
     return run(stmt);
 }
 
@@ -79,7 +98,7 @@ RecordsError deleteCustomerPurchases(RecordsDatabase& db, const QString& custome
 }
 
 constexpr const char* InsertPurchaseRowSql = "INSERT INTO CUSTOM_D (CUSTOM_NO, SAL_DATE, PLAY_MODE, PLAY_AMT, PLAY_SEQ,"
-                                             " NO1, NO2, NO3, NO4) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)";
+                                             " NO1, NO2, NO3, NO4, COUNTER) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)";
 
 void bindBet(Statement& stmt, const PurchaseBet& bet)
 {
@@ -113,6 +132,7 @@ RecordsError insertPurchaseRows(RecordsDatabase& db, const Purchase& purchase)
     Statement stmt(db, InsertPurchaseRowSql);
     stmt.bind(1, purchase.customerNo);
     stmt.bind(2, purchase.salDate);
+    stmt.bind(10, purchase.counter);
     for (const PurchaseBet& bet : purchase.bets) {
         bindBet(stmt, bet);
         if (!stmt.execute())
@@ -137,9 +157,9 @@ template <typename... Steps> RecordsError inTransaction(RecordsDatabase& db, Ste
 
 RecordsError CustomerList(RecordsDatabase& db, std::vector<CustomerRecord>& out)
 {
-    Statement stmt(db, "SELECT CUSTOM_NO, CUSTOM_NAME, TEL1, TEL2, MEMO1 FROM CUSTOM_H ORDER BY CUSTOM_NO");
+    Statement stmt(db, "SELECT CUSTOM_NO, CUSTOM_NAME, TEL1, TEL2, MEMO1, DAY_LIMIT FROM CUSTOM_H ORDER BY CUSTOM_NO");
     return readRows(stmt, out, [](const Statement& s) {
-        return CustomerRecord{s.text(0), s.text(1), s.text(2), s.text(3), s.text(4)};
+        return CustomerRecord{s.text(0), s.text(1), s.text(2), s.text(3), s.text(4), s.text(5)};
     });
 }
 
@@ -204,6 +224,7 @@ RecordsError InsertPurchaseRow(RecordsDatabase& db, const QString& customerNo, c
     stmt.bind(1, customerNo);
     stmt.bind(2, salDate);
     bindBet(stmt, bet);
+    stmt.bind(10, QString());
     return run(stmt);
 }
 
@@ -331,19 +352,38 @@ RecordsError DeleteDraw(RecordsDatabase& db, double vouNo)
 RecordsError DeleteCustomerWithPurchases(RecordsDatabase& db, const QString& number)
 {
     return inTransaction(
-        db, [&] { return deleteCustomer(db, number); }, [&] { return deleteCustomerPurchases(db, number); });
+        db,
+        [&] {
+            // The customer row first: a save waiting on it then finds the
+            // customer gone, and one that went first has its rows deleted here.
+            Statement stmt(db, "DELETE FROM CUSTOM_H WHERE CUSTOM_NO = ?");
+            stmt.bind(1, number);
+            return counted(stmt.change(), stmt);
+        },
+        [&] { return deleteCustomerPurchases(db, number); });
 }
 
 RecordsError ReplaceCustomer(RecordsDatabase& db, const CustomerRecord& customer)
 {
-    return inTransaction(
-        db, [&] { return deleteCustomer(db, customer.number); }, [&] { return insertCustomer(db, customer); });
+    // An update of the stored row: a delete at another counter waiting on
+    // it deletes the edited row, and an edit after a delete changes nothing.
+    Statement stmt(db, "UPDATE CUSTOM_H SET CUSTOM_NAME = ?, TEL1 = ?, TEL2 = ?, MEMO1 = ?, DAY_LIMIT = ? WHERE CUSTOM_NO = ?");
+    stmt.bind(1, customer.name);
+    stmt.bind(2, customer.tel1);
+    stmt.bind(3, customer.tel2);
+    stmt.bind(4, customer.memo);
+    bindDayLimit(stmt, 5, customer.dayLimit);
+    stmt.bind(6, customer.number);
+    return inTransaction(db, [&] { return counted(stmt.change(), stmt); });
 }
 
 RecordsError ReplaceDraw(RecordsDatabase& db, double vouNo, const std::array<double, 4>& digits)
 {
-    return inTransaction(
-        db, [&] { return deleteDraw(db, vouNo); }, [&] { return insertDraw(db, vouNo, digits); });
+    Statement stmt(db, "UPDATE NUMERIC SET NO1 = ?, NO2 = ?, NO3 = ?, NO4 = ? WHERE VOU_NO = ?");
+    for (int k = 0; k < 4; ++k)
+        stmt.bind(1 + k, digits[k]);
+    stmt.bind(5, vouNo);
+    return inTransaction(db, [&] { return counted(stmt.change(), stmt); });
 }
 
 RecordsError SavePurchase(RecordsDatabase& db, const Purchase& purchase)
@@ -351,15 +391,9 @@ RecordsError SavePurchase(RecordsDatabase& db, const Purchase& purchase)
     return inTransaction(db, [&] { return insertPurchaseRows(db, purchase); });
 }
 
-namespace {
-
-// Whether the customer is stored, looked up inside the caller's transaction
-// so that no other counter deletes it before the transaction ends. A file's
-// write transaction holds the whole file already; on a server the row is
-// locked, and a delete waiting on it finds the purchase written (it deletes
-// the customer first, then its purchases).
-RecordsError lockedCustomerExists(RecordsDatabase& db, const QString& number, bool& found)
+RecordsError LockedCustomerExists(Transaction& transaction, const QString& number, bool& found)
 {
+    RecordsDatabase& db = transaction.database();
     if (db.engine() == RecordsEngine::File)
         return CustomerExists(db, number, found);
     // A second look sees the row an edit (delete, then insert) put in while
@@ -373,16 +407,15 @@ RecordsError lockedCustomerExists(RecordsDatabase& db, const QString& number, bo
     return RecordsError::None;
 }
 
-} // namespace
-
 RecordsError SaveCustomerPurchase(RecordsDatabase& db, const Purchase& purchase)
 {
-    return inTransaction(db, [&] {
-        // Another window may have deleted the customer since this one listed it.
-        bool stored = false;
-        if (const RecordsError error = lockedCustomerExists(db, purchase.customerNo, stored);
-            error != RecordsError::None)
-            return error;
-        return stored ? insertPurchaseRows(db, purchase) : RecordsError::CustomerMissing;
-    });
+    Transaction transaction(db);
+    if (transaction.beginError() != RecordsError::None)
+        return transaction.beginError();
+    // Another window may have deleted the customer since this one listed it.
+    bool stored = false;
+    RecordsError error = LockedCustomerExists(transaction, purchase.customerNo, stored);
+    if (error == RecordsError::None)
+        error = stored ? insertPurchaseRows(db, purchase) : RecordsError::CustomerMissing;
+    return error == RecordsError::None ? transaction.commit() : error;
 }

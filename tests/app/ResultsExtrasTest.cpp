@@ -199,7 +199,17 @@ TEST_F(ResultsExtrasTest, ConditionFilterIsOneUndoStepAndItsConditionsComeBack)
     window.reset();
     EXPECT_EQ(ReadConditionSettings(dir.path()), opened) << "kept for the next start";
     openWindow();
-    EXPECT_TRUE(find(QStringLiteral("picBox2"))->isVisible());
+    EXPECT_TRUE(find(QStringLiteral("picBox2"))->isVisible()) << "the selection's section is kept beside it";
+    FilterConditions reopened;
+    QTimer::singleShot(0, [&] {
+        auto* filter = qobject_cast<frmFilter*>(QApplication::activeModalWidget());
+        ASSERT_NE(filter, nullptr);
+        reopened = filter->conditions();
+        filter->reject();
+    });
+    press(QStringLiteral("cmdDelete"));
+    press(QStringLiteral("cmdFilter"));
+    EXPECT_EQ(reopened, opened);
 }
 
 TEST_F(ResultsExtrasTest, CsvAndBetListOfTheResultsPage)
