@@ -49,7 +49,8 @@ frmTrend::frmTrend(WindowServices& services, QWidget* parent)
     summary_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     summary_->setSelectionMode(QAbstractItemView::NoSelection);
     summary_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    summary_->viewport()->installEventFilter(this);
+    summaryViewport_ = summary_->viewport();
+    summaryViewport_->installEventFilter(this);
     summary_->horizontalHeader()->hide();
     summary_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     summary_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -105,7 +106,7 @@ frmTrend::frmTrend(WindowServices& services, QWidget* parent)
 
 frmTrend::~frmTrend()
 {
-    summary_->viewport()->removeEventFilter(this);
+    summaryViewport_->removeEventFilter(this);
     // The views go before the grid they show.
     qDeleteAll(findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
 }
@@ -216,7 +217,7 @@ void frmTrend::fixSummaryRows()
 bool frmTrend::eventFilter(QObject* watched, QEvent* event)
 {
     // The summary rows stay put: the wheel scrolls the draws instead.
-    if (event->type() == QEvent::Wheel && watched == summary_->viewport()) {
+    if (watched == summaryViewport_ && event->type() == QEvent::Wheel) {
         QApplication::sendEvent(mfgTrend_->viewport(), event);
         return true;
     }
