@@ -23,7 +23,12 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <iterator>
+
 namespace {
+
+// The widths of the backtest grid's columns, in letters: on screen and in the PDF.
+constexpr int BacktestLetters[BacktestColumns] = {6, 7, 4, 4, 5, 6, 7};
 
 QLabel* label(QWidget* parent, const QString& name, bool bold = false)
 {
@@ -82,9 +87,8 @@ frmPayoff::frmPayoff(WindowServices& services, const PayoffBets& bets, QWidget* 
         payoffGrid_.setColWidth(c, LetterWidthTwips(*this, payoffLetters[c]));
         payoffGrid_.setColAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
     }
-    static constexpr int backtestLetters[] = {6, 7, 4, 4, 5, 6, 7};
     for (int c = 0; c < BacktestColumns; ++c) {
-        backtestGrid_.setColWidth(c, LetterWidthTwips(*this, backtestLetters[c]));
+        backtestGrid_.setColWidth(c, LetterWidthTwips(*this, BacktestLetters[c]));
         backtestGrid_.setColAlignment(c, c < 4 ? Qt::AlignCenter : Qt::AlignRight | Qt::AlignVCenter);
     }
 
@@ -147,8 +151,7 @@ QWidget* frmPayoff::createPayoffTab()
     picHistogram_->setObjectName(QStringLiteral("picHistogram"));
     picHistogram_->setMinimumSize(360, 260);
     picHistogram_->setDraw([this](QPainter& painter, const QRectF& area) {
-        const PayoffSummary s = SummaryOf(chosenDistribution(), chosenCost());
-        DrawPayoffHistogram(painter, area, chosenDistribution(), s.cost, s.expected);
+        DrawPayoffHistogram(painter, area, chosenDistribution(), summary_.cost, summary_.expected);
     });
     row->addWidget(picHistogram_, 1);
     layout->addLayout(row, 1);
@@ -207,11 +210,11 @@ QString frmPayoff::chosenName() const
 
 void frmPayoff::showPayoff()
 {
-    const PayoffSummary s = SummaryOf(chosenDistribution(), chosenCost());
-    lblCost_->setText(CostText(s));
-    lblChance_->setText(ChanceText(s));
-    lblExpected_->setText(ExpectedText(s));
-    lblRange_->setText(RangeText(s));
+    summary_ = SummaryOf(chosenDistribution(), chosenCost());
+    lblCost_->setText(CostText(summary_));
+    lblChance_->setText(ChanceText(summary_));
+    lblExpected_->setText(ExpectedText(summary_));
+    lblRange_->setText(RangeText(summary_));
     FillPayoffGrid(payoffGrid_, chosenDistribution());
     picHistogram_->update();
 }
@@ -262,18 +265,17 @@ void frmPayoff::cmdPdf_Click()
         report.heading = {u"中獎分析　歷史回測　" % cboRange_->currentText(), lblBacktestTotal_->text(),
                           lblBaseline_->text(), lblBacktestRules_->text(), QString::fromUtf16(PayoffNote)};
         report.grid = &backtestGrid_;
-        report.columnWidths = {6, 7, 4, 4, 5, 6, 7};
+        report.columnWidths.assign(std::begin(BacktestLetters), std::end(BacktestLetters));
         report.pictures.push_back(ReportPicture(QSize(2400, 1100), [this](QPainter& painter, const QRectF& area) {
             DrawBacktestChart(painter, area, backtest_);
         }));
     } else {
-        const PayoffSummary s = SummaryOf(chosenDistribution(), chosenCost());
         report.heading = {u"中獎分析　每期分布　" % chosenName(), lblCost_->text(), lblChance_->text(),
                           lblExpected_->text(), lblRange_->text(), UnsoldBetsText(bets_), QString::fromUtf16(PayoffNote)};
         report.grid = &payoffGrid_;
         report.columnWidths = {1, 1, 1};
-        report.pictures.push_back(ReportPicture(QSize(2400, 1100), [this, s](QPainter& painter, const QRectF& area) {
-            DrawPayoffHistogram(painter, area, chosenDistribution(), s.cost, s.expected);
+        report.pictures.push_back(ReportPicture(QSize(2400, 1100), [this](QPainter& painter, const QRectF& area) {
+            DrawPayoffHistogram(painter, area, chosenDistribution(), summary_.cost, summary_.expected);
         }));
     }
     QString error;
