@@ -1,12 +1,7 @@
 #include "analysis/windows/WindowParts.h"
 
-#include "print/windows/SlipJobs.h"
 #include "shell/ButtonRow.h"
-#include "shell/ReplaceQuestion.h"
-#include "shell/WindowServices.h"
-
-#include <QDir>
-#include <QStandardPaths>
+#include "shell/SaveFileChoice.h"
 
 QPushButton* AnalysisButton(QWidget* parent, const QString& name, const QString& caption)
 {
@@ -15,13 +10,6 @@ QPushButton* AnalysisButton(QWidget* parent, const QString& name, const QString&
 
 QString ChoosePdfPath(QWidget* parent, WindowServices& services, const QString& suggestedName)
 {
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (folder.isEmpty())
-        folder = QDir::homePath();
-    const QString chosen = services.files.saveFile(parent, QStringLiteral("存成 PDF"), QDir(folder).filePath(suggestedName),
-                                                   QStringLiteral("PDF 檔 (*.pdf)"));
-    const QString path = WithPdfSuffix(chosen);
-    if (path.isEmpty() || !MayReplaceFile(services.questions, QStringLiteral("存成 PDF"), chosen, path))
-        return {};
-    return path;
+    return ChooseFileToWrite(parent, services, QStringLiteral("存成 PDF"), suggestedName,
+                             QStringLiteral("PDF 檔 (*.pdf)"), u".pdf");
 }
