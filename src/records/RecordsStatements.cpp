@@ -6,6 +6,12 @@
 
 namespace {
 
+// The outcome of a change that must find its row: Missing when it changed none.
+RecordsError counted(qint64 rows, const Statement& stmt)
+{
+    return rows < 0 ? stmt.error() : rows == 0 ? RecordsError::Missing : RecordsError::None;
+}
+
 RecordsError run(Statement& stmt)
 {
     return stmt.execute() ? RecordsError::None : stmt.error();
@@ -27,6 +33,17 @@ RecordsError deleteCustomer(RecordsDatabase& db, const QString& number)
     return run(stmt);
 }
 
+// DAY_LIMIT: a whole number from 0 to MaxDayLimit, else none (Null).
+void bindDayLimit(Statement& stmt, int index, const QString& text)
+{
+    bool whole = false;
+    const qlonglong limit = text.toLongLong(&whole);
+    if (whole && limit >= 0 && limit <= MaxDayLimit)
+        stmt.bind(index, static_cast<double>(limit));
+    else
+        stmt.bindNull(index);
+}
+
 RecordsError insertCustomer(RecordsDatabase& db, const CustomerRecord& customer)
 {
     Statement stmt(db, "INSERT INTO CUSTOM_H (CUSTOM_NO, CUSTOM_NAME, TEL1, TEL2, MEMO1, DAY_LIMIT)"
@@ -36,12 +53,7 @@ RecordsError insertCustomer(RecordsDatabase& db, const CustomerRecord& customer)
     stmt.bind(3, customer.tel1);
     stmt.bind(4, customer.tel2);
     stmt.bind(5, customer.memo);
-    bool whole = false;
-    const qlonglong limit = customer.dayLimit.toLongLong(&whole);
-    if (whole && limit >= 0 && limit <= MaxDayLimit)
-        stmt.bind(6, static_cast<double>(limit));
-    else
-        stmt.bindNull(6);
+    bindDayLimit(stmt, 6, customer.dayLimit);
     return run(stmt);
 }
 
@@ -307,19 +319,38 @@ RecordsError DeleteDraw(RecordsDatabase& db, double vouNo)
 RecordsError DeleteCustomerWithPurchases(RecordsDatabase& db, const QString& number)
 {
     return inTransaction(
-        db, [&] { return deleteCustomer(db, number); }, [&] { return deleteCustomerPurchases(db, number); });
+        db,
+        [&] {
+            // The customer row first: a save waiting on it then finds the
+            // customer gone, and one that went first has its rows deleted here.
+            Statement stmt(db, "DELETE FROM CUSTOM_H WHERE CUSTOM_NO = ?");
+            stmt.bind(1, number);
+            return counted(stmt.change(), stmt);
+        },
+        [&] { return deleteCustomerPurchases(db, number); });
 }
 
 RecordsError ReplaceCustomer(RecordsDatabase& db, const CustomerRecord& customer)
 {
-    return inTransaction(
-        db, [&] { return deleteCustomer(db, customer.number); }, [&] { return insertCustomer(db, customer); });
+    // An update of the stored row: a delete at another counter waiting on
+    // it deletes the edited row, and an edit after a delete changes nothing.
+    Statement stmt(db, "UPDATE CUSTOM_H SET CUSTOM_NAME = ?, TEL1 = ?, TEL2 = ?, MEMO1 = ?, DAY_LIMIT = ? WHERE CUSTOM_NO = ?");
+    stmt.bind(1, customer.name);
+    stmt.bind(2, customer.tel1);
+    stmt.bind(3, customer.tel2);
+    stmt.bind(4, customer.memo);
+    bindDayLimit(stmt, 5, customer.dayLimit);
+    stmt.bind(6, customer.number);
+    return inTransaction(db, [&] { return counted(stmt.change(), stmt); });
 }
 
 RecordsError ReplaceDraw(RecordsDatabase& db, double vouNo, const std::array<double, 4>& digits)
 {
-    return inTransaction(
-        db, [&] { return deleteDraw(db, vouNo); }, [&] { return insertDraw(db, vouNo, digits); });
+    Statement stmt(db, "UPDATE NUMERIC SET NO1 = ?, NO2 = ?, NO3 = ?, NO4 = ? WHERE VOU_NO = ?");
+    for (int k = 0; k < 4; ++k)
+        stmt.bind(1 + k, digits[k]);
+    stmt.bind(5, vouNo);
+    return inTransaction(db, [&] { return counted(stmt.change(), stmt); });
 }
 
 RecordsError SavePurchase(RecordsDatabase& db, const Purchase& purchase)

@@ -32,9 +32,6 @@
 
 namespace {
 
-constexpr std::array<QStringView, 5> CustomerHeaders = {u"客戶編號", u"客戶姓名", u"電話一", u"電話二", u"備註"};
-
-
 // Runs an action on every key pressed in the watched control.
 class KeyWatcher : public QObject {
 public:
@@ -81,6 +78,8 @@ void frmCustom::createControls()
     mfgCustom_H_ = new GridView(this);
     mfgCustom_H_->setObjectName(QStringLiteral("mfgCustom_H"));
     mfgCustom_H_->setGrid(customers_);
+    // A long name gets the room the grid has free; a tooltip shows one cut off.
+    mfgCustom_H_->setStretchColumn(1);
     mfgCustom_H_->setSelectionBehavior(QAbstractItemView::SelectRows);
     connect(mfgCustom_H_, &GridView::rowClicked, this, &frmCustom::customerRowClicked);
 
@@ -190,14 +189,7 @@ QWidget* frmCustom::createButtons()
 
 void frmCustom::SetupGrids()
 {
-    customers_.clear();
-    customers_.setRows(2);
-    const int width = LetterWidthTwips(*this, 10);
-    for (int c = 0; c < customers_.cols(); ++c) {
-        customers_.setTextAt(0, c, CustomerHeaders[static_cast<std::size_t>(c)].toString());
-        customers_.setColAlignment(c, Qt::AlignHCenter | Qt::AlignTop);
-        customers_.setColWidth(c, width);
-    }
+    SetupCustomerGrid(customers_, LetterWidthTwips(*this, 10));
     ClearResultGrids();
 }
 
@@ -208,12 +200,7 @@ void frmCustom::ClearResultGrids()
 
 void frmCustom::LoadCustomers()
 {
-    if (!connectRecords())
-        return;
-    std::vector<CustomerRecord> list;
-    if (!succeeded(CustomerList(*db(), list)))
-        return;
-    AppendCustomerRows(customers_, list);
+    loadCustomers(customers_);
 }
 
 CustomerFields frmCustom::editFields() const

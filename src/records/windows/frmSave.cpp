@@ -44,6 +44,8 @@ void frmSave::createControls()
     mfgCustom_H_ = new GridView(this);
     mfgCustom_H_->setObjectName(QStringLiteral("mfgCustom_H"));
     mfgCustom_H_->setGrid(customers_);
+    // A long name gets the room the grid has free; a tooltip shows one cut off.
+    mfgCustom_H_->setStretchColumn(1);
     mfgCustom_H_->setSelectionBehavior(QAbstractItemView::SelectRows);
     // Moving through the grid by keyboard changes the current row as a click
     // does.
@@ -84,26 +86,14 @@ void frmSave::createControls()
 
 void frmSave::SetupCustomerGrid()
 {
-    customers_.setRows(2);
-    customers_.clear();
-    customers_.setTextAt(0, 0, QStringLiteral("客戶編號"));
-    customers_.setTextAt(0, 1, QStringLiteral("客戶姓名"));
-    const int width = LetterWidthTwips(*this, 15);
-    for (int c = 0; c < customers_.cols(); ++c) {
-        customers_.setColAlignment(c, Qt::AlignHCenter | Qt::AlignTop);
-        customers_.setColWidth(c, width);
-    }
+    ::SetupCustomerGrid(customers_, LetterWidthTwips(*this, 15));
     customers_.setRow(0);
 }
 
 void frmSave::LoadCustomers()
 {
-    if (!connectRecords())
+    if (!loadCustomers(customers_))
         return;
-    std::vector<CustomerRecord> list;
-    if (!succeeded(CustomerList(*db(), list)))
-        return;
-    AppendCustomerRows(customers_, list);
     // The current row is the last customer written, or the header row.
     customers_.setRow(customers_.itemCount());
     if (customers_.row() > 0)
