@@ -33,11 +33,11 @@ RecordsError deleteCustomer(RecordsDatabase& db, const QString& number)
     return run(stmt);
 }
 
-// DAY_LIMIT: a whole number from 0 to MaxDayLimit, else none (Null).
-void bindDayLimit(Statement& stmt, int index, const QString& text)
+// DAY_LIMIT: a whole number of 元 in range, else no limit (Null).
+void bindDayLimit(Statement& stmt, int index, const QString& dayLimit)
 {
     bool whole = false;
-    const qlonglong limit = text.toLongLong(&whole);
+    const qlonglong limit = dayLimit.toLongLong(&whole);
     if (whole && limit >= 0 && limit <= MaxDayLimit)
         stmt.bind(index, static_cast<double>(limit));
     else

@@ -133,7 +133,8 @@ TEST_F(ShowAllButtonsTest, ShownButtonsTakeTheirPlacesAndOpenTheirWindows)
               (QStringList{QStringLiteral("cmdCombine"), QStringLiteral("Command1"), QStringLiteral("cmdClear"),
                            QStringLiteral("Command2"), QStringLiteral("cmdCustom"), QStringLiteral("cmdInput"),
                            QStringLiteral("cmdDraws"), QStringLiteral("cmdWinners"), QStringLiteral("cmdTrend"),
-                           QStringLiteral("cmdLedger"), QStringLiteral("cmdDaily"), QStringLiteral("cmdSetPrinter"), QStringLiteral("cmdPrintNote"), QStringLiteral("cmdExit")}));
+                           QStringLiteral("cmdLedger"), QStringLiteral("cmdDaily"), QStringLiteral("cmdSetPrinter"),
+                           QStringLiteral("cmdPrintNote"), QStringLiteral("cmdExit")}));
 
     EXPECT_EQ(windowOpenedBy(QStringLiteral("cmdCustom")), QStringLiteral("frmCustom"));
     EXPECT_TRUE(QFile::exists(RecordsFilePath(dir.path()))) << "the records live in the program's folder";
@@ -146,6 +147,7 @@ TEST_F(ShowAllButtonsTest, ShownButtonsTakeTheirPlacesAndOpenTheirWindows)
     messages.shown.clear();
     EXPECT_EQ(windowOpenedBy(QStringLiteral("cmdLedger")), QStringLiteral("frmLedger"));
     EXPECT_EQ(windowOpenedBy(QStringLiteral("cmdDaily")), QStringLiteral("frmDaily"));
+    EXPECT_EQ(messages.shown, QStringList());
     EXPECT_EQ(windowOpenedBy(QStringLiteral("cmdPrintNote")), QStringLiteral("frmPrintNote"));
 
     // One bet, 7777 of 四星正彩, brings up the results menu with 存  檔.
