@@ -49,7 +49,8 @@ frmTrend::frmTrend(WindowServices& services, QWidget* parent)
     summary_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     summary_->setSelectionMode(QAbstractItemView::NoSelection);
     summary_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    summary_->viewport()->installEventFilter(this);
+    summaryViewport_ = summary_->viewport();
+    summaryViewport_->installEventFilter(this);
     summary_->horizontalHeader()->hide();
     summary_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     summary_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -215,7 +216,7 @@ void frmTrend::fixSummaryRows()
 bool frmTrend::eventFilter(QObject* watched, QEvent* event)
 {
     // The summary rows stay put: the wheel scrolls the draws instead.
-    if (watched == summary_->viewport() && event->type() == QEvent::Wheel) {
+    if (watched == summaryViewport_ && event->type() == QEvent::Wheel) {
         QApplication::sendEvent(mfgTrend_->viewport(), event);
         return true;
     }

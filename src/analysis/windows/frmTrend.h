@@ -61,6 +61,9 @@ private:
     QRadioButton* optView_[2] = {};
     GridView* mfgTrend_ = nullptr;
     QTableView* summary_ = nullptr;
+    // The summary view's viewport, compared without calling into the view,
+    // which may be partly destroyed when its last events arrive.
+    QObject* summaryViewport_ = nullptr;
     ChartView* picChart_ = nullptr;
     QLabel* lblDefinitions_ = nullptr;
 };
