@@ -19,6 +19,8 @@ public:
     virtual void bindNumber(int index, double number) = 0;
     virtual void bindNull(int index) = 0;
     virtual StatementStep step() = 0;
+    // Runs a change at once and counts its rows; -1 when it failed.
+    virtual qint64 change() = 0;
     virtual void reset() = 0;
     virtual QString text(int column) const = 0;
     virtual bool isNull(int column) const = 0;

@@ -88,6 +88,11 @@ Statement::Step Statement::step()
     return stmt_->step();
 }
 
+qint64 Statement::change()
+{
+    return stmt_->change();
+}
+
 void Statement::reset()
 {
     stmt_->reset();

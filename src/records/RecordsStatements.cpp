@@ -24,6 +24,12 @@ template <typename Row, typename Read> RecordsError readRows(Statement& stmt, st
     }
 }
 
+// The outcome of a change that must find its row: Missing when it changed none.
+RecordsError counted(qint64 rows, const Statement& stmt)
+{
+    return rows < 0 ? stmt.error() : rows == 0 ? RecordsError::Missing : RecordsError::None;
+}
+
 RecordsError run(Statement& stmt)
 {
     return stmt.execute() ? RecordsError::None : stmt.error();
@@ -331,19 +337,37 @@ RecordsError DeleteDraw(RecordsDatabase& db, double vouNo)
 RecordsError DeleteCustomerWithPurchases(RecordsDatabase& db, const QString& number)
 {
     return inTransaction(
-        db, [&] { return deleteCustomer(db, number); }, [&] { return deleteCustomerPurchases(db, number); });
+        db,
+        [&] {
+            // The customer row first: a save waiting on it then finds the
+            // customer gone, and one that went first has its rows deleted here.
+            Statement stmt(db, "DELETE FROM CUSTOM_H WHERE CUSTOM_NO = ?");
+            stmt.bind(1, number);
+            return counted(stmt.change(), stmt);
+        },
+        [&] { return deleteCustomerPurchases(db, number); });
 }
 
 RecordsError ReplaceCustomer(RecordsDatabase& db, const CustomerRecord& customer)
 {
-    return inTransaction(
-        db, [&] { return deleteCustomer(db, customer.number); }, [&] { return insertCustomer(db, customer); });
+    // An update of the stored row: a delete at another counter waiting on
+    // it deletes the edited row, and an edit after a delete changes nothing.
+    Statement stmt(db, "UPDATE CUSTOM_H SET CUSTOM_NAME = ?, TEL1 = ?, TEL2 = ?, MEMO1 = ? WHERE CUSTOM_NO = ?");
+    stmt.bind(1, customer.name);
+    stmt.bind(2, customer.tel1);
+    stmt.bind(3, customer.tel2);
+    stmt.bind(4, customer.memo);
+    stmt.bind(5, customer.number);
+    return inTransaction(db, [&] { return counted(stmt.change(), stmt); });
 }
 
 RecordsError ReplaceDraw(RecordsDatabase& db, double vouNo, const std::array<double, 4>& digits)
 {
-    return inTransaction(
-        db, [&] { return deleteDraw(db, vouNo); }, [&] { return insertDraw(db, vouNo, digits); });
+    Statement stmt(db, "UPDATE NUMERIC SET NO1 = ?, NO2 = ?, NO3 = ?, NO4 = ? WHERE VOU_NO = ?");
+    for (int k = 0; k < 4; ++k)
+        stmt.bind(1 + k, digits[k]);
+    stmt.bind(5, vouNo);
+    return inTransaction(db, [&] { return counted(stmt.change(), stmt); });
 }
 
 RecordsError SavePurchase(RecordsDatabase& db, const Purchase& purchase)

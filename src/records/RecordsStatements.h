@@ -122,12 +122,15 @@ RecordsError InsertDraw(RecordsDatabase& db, double vouNo, const std::array<doub
 // draw delete: the rows with that VOU_NO.
 RecordsError DeleteDraw(RecordsDatabase& db, double vouNo);
 
-// --- Compound changes, each one transaction: all of it happens or none.
+// --- Changes, each one transaction: all of it happens or none. Those of a
+// stored row count the rows they change: Missing when another counter
+// deleted it meanwhile (nothing is changed then).
 // Deletes the customer and all its purchases.
 RecordsError DeleteCustomerWithPurchases(RecordsDatabase& db, const QString& number);
-// The edit of a customer: customer delete, then customer insert. Purchases stay.
+// The edit of a customer: its four other texts updated in the stored row.
+// Purchases stay.
 RecordsError ReplaceCustomer(RecordsDatabase& db, const CustomerRecord& customer);
-// The edit of a draw: draw delete, then draw insert.
+// The four digits of the stored NUMERIC row updated.
 RecordsError ReplaceDraw(RecordsDatabase& db, double vouNo, const std::array<double, 4>& digits);
 // Writes every row of the purchase, or none when a statement fails.
 RecordsError SavePurchase(RecordsDatabase& db, const Purchase& purchase);

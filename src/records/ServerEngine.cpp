@@ -7,24 +7,18 @@
 // the transaction, which then writes nothing. The rows of one INSERT are
 // gathered into many-row statements; once there are more than one such
 // statement holds, they stream to the server by COPY instead, up to the next
-// other statement.
+// other statement. Every wait for the server has the statement timeout
+// (ServerLink).
 #include "records/ConnectionEngine.h"
 #include "records/RecordsDatabase.h"
 #include "records/NumberTexts.h"
 #include "records/ServerDialect.h"
-#include "records/ServerSettings.h"
+#include "records/ServerLink.h"
 
-#include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QLocale>
-#include <QThread>
 
-#include <libpq-fe.h>
-
-#include <cerrno>
 #include <cmath>
 #include <cstring>
-#include <poll.h>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -47,35 +41,11 @@ constexpr int RowsPerInsert = 500;
 // COPY data handed to libpq at a time.
 constexpr qsizetype CopyChunk = 64 * 1024;
 
-void setError(RecordsError* error, RecordsError value)
+RecordsError classifyResult(const ServerLink& link, const PGresult* result)
 {
-    if (error)
-        *error = value;
-}
-
-RecordsError classifyState(const char* state)
-{
-    if (!state)
-        return RecordsError::StatementFailed;
-    const auto is = [&](const char* code) { return std::strcmp(state, code) == 0; };
-    if (is("23505"))
-        return RecordsError::AlreadyExists;
-    if (std::strncmp(state, "08", 2) == 0 || is("57P01") || is("57P02") || is("57P03"))
+    if (link.isBad())
         return RecordsError::ServerGone;
-    if (is("40001") || is("40P01") || is("55P03") || is("53300"))
-        return RecordsError::Busy;
-    if (is("25006"))
-        return RecordsError::ReadOnly;
-    if (is("53100"))
-        return RecordsError::DiskFull;
-    return RecordsError::StatementFailed;
-}
-
-RecordsError classifyResult(PGconn* conn, const PGresult* result)
-{
-    if (PQstatus(conn) == CONNECTION_BAD)
-        return RecordsError::ServerGone;
-    return classifyState(result ? PQresultErrorField(result, PG_DIAG_SQLSTATE) : nullptr);
+    return ServerStateError(result ? PQresultErrorField(result, PG_DIAG_SQLSTATE) : nullptr);
 }
 
 bool isNumberType(Oid type)
@@ -121,6 +91,10 @@ public:
     {
         if (!inRange(index))
             return;
+        // libpq reads a text up to its first NUL: such a text is refused
+        // rather than stored cut short.
+        if (text.contains(QChar(u'\0')))
+            refused_ = true;
         values_[slot(index)] = text.toUtf8();
         isNull_[slot(index)] = false;
     }
@@ -145,6 +119,16 @@ public:
     }
 
     StatementStep step() override;
+
+    qint64 change() override
+    {
+        counted_ = true;
+        const StatementStep step = this->step();
+        counted_ = false;
+        if (step != StatementStep::Done)
+            return -1;
+        return result_ ? QByteArray(PQcmdTuples(result_)).toLongLong() : 0;
+    }
 
     void reset() override
     {
@@ -206,17 +190,18 @@ private:
     std::vector<bool> isNull_;
     PGresult* result_ = nullptr;
     bool ran_ = false;
+    bool counted_ = false; // run at once: its rows are counted
+    bool refused_ = false; // a text holding NUL was bound
     int row_ = -1;
     RecordsError error_ = RecordsError::None;
 };
 
 class ServerConnection final : public ConnectionEngine {
 public:
-    explicit ServerConnection(PGconn* conn)
-        : conn_(conn)
+    ServerConnection(PGconn* conn, int timeoutMs)
+        : link_(conn, timeoutMs)
     {
     }
-    ~ServerConnection() override { PQfinish(conn_); }
     ServerConnection(const ServerConnection&) = delete;
     ServerConnection& operator=(const ServerConnection&) = delete;
 
@@ -231,10 +216,10 @@ public:
     {
         RecordsError error = endPipeline();
         if (error == RecordsError::None) {
-            PGresult* result = PQexec(conn_, sql);
+            PGresult* result = link_.exec(sql, error);
             const ExecStatusType status = PQresultStatus(result);
-            error = status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK ? RecordsError::None
-                                                                            : classifyResult(conn_, result);
+            if (error == RecordsError::None && status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK)
+                error = classifyResult(link_, result);
             PQclear(result);
         }
         return note(error);
@@ -246,7 +231,7 @@ public:
 
     RecordsError begin() override
     {
-        if (PQstatus(conn_) == CONNECTION_BAD)
+        if (link_.isBad())
             return note(RecordsError::ServerGone);
         const RecordsError error = exec("BEGIN");
         inTransaction_ = error == RecordsError::None;
@@ -256,17 +241,21 @@ public:
 
     RecordsError commit() override
     {
-        RecordsError error = endPipeline();
+        // The first failure of the transaction is the one told.
+        RecordsError error = failed_;
         if (error == RecordsError::None)
-            error = failed_;
+            error = endPipeline();
         if (error != RecordsError::None) {
             rollback();
             return note(error);
         }
-        PGresult* result = PQexec(conn_, "COMMIT");
-        if (PQresultStatus(result) != PGRES_COMMAND_OK)
-            error = classifyResult(conn_, result);
-        else if (std::strcmp(PQcmdStatus(result), "COMMIT") != 0)
+        PGresult* result = link_.exec("COMMIT", error);
+        // A commit the server did not answer may have been made or not.
+        if (error == RecordsError::ServerNoAnswer)
+            error = RecordsError::ServerGone;
+        else if (error == RecordsError::None && PQresultStatus(result) != PGRES_COMMAND_OK)
+            error = classifyResult(link_, result);
+        else if (error == RecordsError::None && std::strcmp(PQcmdStatus(result), "COMMIT") != 0)
             error = RecordsError::StatementFailed; // the server rolled the transaction back
         PQclear(result);
         inTransaction_ = false;
@@ -280,12 +269,14 @@ public:
         if (copying_) {
             copying_ = false;
             copy_.data.clear();
-            PQputCopyEnd(conn_, "rolled back");
-            readCopyEnd();
+            if (link_.putCopyEnd("rolled back") == RecordsError::None)
+                readCopyEnd();
         }
         endPipeline();
-        if (PQstatus(conn_) == CONNECTION_OK && PQtransactionStatus(conn_) != PQTRANS_IDLE)
-            PQclear(PQexec(conn_, "ROLLBACK"));
+        if (!link_.isBad() && PQtransactionStatus(link_.get()) != PQTRANS_IDLE) {
+            RecordsError ignored = RecordsError::None;
+            PQclear(link_.exec("ROLLBACK", ignored));
+        }
         inTransaction_ = false;
         failed_ = RecordsError::None;
     }
@@ -293,27 +284,37 @@ public:
     // Runs or queues a statement; None when it ran or was queued.
     RecordsError run(ServerStatement& stmt)
     {
-        if (PQstatus(conn_) == CONNECTION_BAD)
+        if (link_.isBad())
             return note(RecordsError::ServerGone);
         if (inTransaction_ && failed_ != RecordsError::None)
             return failed_; // the transaction is lost already
-        if (stmt.writeOnly_ && inTransaction_ && !stmt.rowsPrefix_.isEmpty())
+        if (stmt.refused_)
+            return fail(RecordsError::StatementFailed);
+        if (stmt.writeOnly_ && inTransaction_ && !stmt.counted_ && !stmt.rowsPrefix_.isEmpty())
             return addRow(stmt);
         const QByteArray* name = preparedName(stmt.sql_, stmt.parameterCount_);
         if (!name)
             return fail(last_);
         const std::vector<const char*> values = stmt.parameters();
-        if (stmt.writeOnly_ && inTransaction_)
+        if (stmt.writeOnly_ && inTransaction_ && !stmt.counted_)
             return queue(*name, values);
         const RecordsError pending = endPipeline();
         if (pending != RecordsError::None)
             return pending;
-        stmt.result_ = PQexecPrepared(conn_, name->constData(), stmt.parameterCount_, values.data(), nullptr,
-                                      nullptr, 0);
+        RecordsError error = RecordsError::None;
+        if (PQsendQueryPrepared(link_.get(), name->constData(), stmt.parameterCount_, values.data(), nullptr,
+                                nullptr, 0) != 1)
+            return fail(link_.isBad() ? RecordsError::ServerGone : RecordsError::StatementFailed);
+        stmt.result_ = link_.last(error);
+        // A write of its own that the server did not answer may have been made.
+        if (error == RecordsError::ServerNoAnswer && stmt.writeOnly_ && !inTransaction_)
+            error = RecordsError::ServerGone;
+        if (error != RecordsError::None)
+            return fail(error);
         const ExecStatusType status = PQresultStatus(stmt.result_);
         if (status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK)
             return note(RecordsError::None);
-        return fail(classifyResult(conn_, stmt.result_));
+        return fail(classifyResult(link_, stmt.result_));
     }
 
 private:
@@ -341,10 +342,13 @@ private:
         if (endPipeline() != RecordsError::None)
             return nullptr;
         const QByteArray name = "tavrin_" + QByteArray::number(prepared_.size() + 1);
-        PGresult* result = PQprepare(conn_, name.constData(), sql.constData(), parameterCount, nullptr);
-        const bool ok = PQresultStatus(result) == PGRES_COMMAND_OK;
+        RecordsError error = RecordsError::None;
+        PGresult* result = PQsendPrepare(link_.get(), name.constData(), sql.constData(), parameterCount, nullptr) == 1
+            ? link_.last(error)
+            : nullptr;
+        const bool ok = error == RecordsError::None && PQresultStatus(result) == PGRES_COMMAND_OK;
         if (!ok)
-            note(classifyResult(conn_, result));
+            note(error != RecordsError::None ? error : classifyResult(link_, result));
         PQclear(result);
         if (!ok)
             return nullptr;
@@ -396,9 +400,11 @@ private:
         const Rows rows = std::exchange(rows_, Rows{});
         if (const RecordsError pending = endPipeline(); pending != RecordsError::None)
             return pending;
-        PGresult* result = PQexec(conn_, rows.copySql.constData());
-        const bool started = PQresultStatus(result) == PGRES_COPY_IN;
-        const RecordsError error = started ? RecordsError::None : classifyResult(conn_, result);
+        RecordsError error = RecordsError::None;
+        PGresult* result = link_.exec(rows.copySql.constData(), error);
+        const bool started = error == RecordsError::None && PQresultStatus(result) == PGRES_COPY_IN;
+        if (!started && error == RecordsError::None)
+            error = classifyResult(link_, result);
         PQclear(result);
         if (!started)
             return fail(error);
@@ -416,13 +422,11 @@ private:
     // Hands the COPY data written so far to libpq.
     RecordsError putCopy()
     {
-        const int put = copy_.data.isEmpty()
-            ? 1
-            : PQputCopyData(conn_, copy_.data.constData(), static_cast<int>(copy_.data.size()));
+        const RecordsError error = copy_.data.isEmpty()
+            ? RecordsError::None
+            : link_.putCopyData(copy_.data.constData(), static_cast<int>(copy_.data.size()));
         copy_.data.resize(0); // keeps its room for the next chunk
-        if (put == 1)
-            return RecordsError::None;
-        return fail(PQstatus(conn_) == CONNECTION_BAD ? RecordsError::ServerGone : RecordsError::StatementFailed);
+        return error == RecordsError::None ? error : fail(error);
     }
 
     // Ends the COPY, if one runs, and reads how it went.
@@ -432,9 +436,10 @@ private:
             return RecordsError::None;
         RecordsError error = putCopy();
         copying_ = false;
-        if (PQputCopyEnd(conn_, nullptr) != 1 && error == RecordsError::None)
-            error = PQstatus(conn_) == CONNECTION_BAD ? RecordsError::ServerGone : RecordsError::StatementFailed;
-        const RecordsError ended = readCopyEnd();
+        const RecordsError put = link_.putCopyEnd(nullptr);
+        if (error == RecordsError::None)
+            error = put;
+        const RecordsError ended = put == RecordsError::None ? readCopyEnd() : put;
         if (error == RecordsError::None)
             error = ended;
         return error == RecordsError::None ? RecordsError::None : fail(error);
@@ -444,15 +449,16 @@ private:
     RecordsError readCopyEnd()
     {
         RecordsError first = RecordsError::None;
-        while (PGresult* result = PQgetResult(conn_)) {
+        RecordsError error = RecordsError::None;
+        while (PGresult* result = link_.next(error)) {
             const ExecStatusType status = PQresultStatus(result);
             if (status != PGRES_COMMAND_OK && first == RecordsError::None)
-                first = classifyResult(conn_, result);
+                first = classifyResult(link_, result);
             PQclear(result);
             if (status == PGRES_COPY_IN)
                 break; // the end could not be sent: no other result comes
         }
-        return first;
+        return first != RecordsError::None ? first : error;
     }
 
     // Queues the gathered rows as one many-row INSERT.
@@ -476,13 +482,13 @@ private:
         if (const RecordsError copied = endCopy(); copied != RecordsError::None)
             return copied;
         if (!pipeline_) {
-            if (PQenterPipelineMode(conn_) != 1)
-                return fail(classifyResult(conn_, nullptr));
+            if (PQenterPipelineMode(link_.get()) != 1)
+                return fail(classifyResult(link_, nullptr));
             pipeline_ = true;
         }
-        if (PQsendQueryPrepared(conn_, name.constData(), static_cast<int>(values.size()), values.data(), nullptr,
-                                nullptr, 0) != 1)
-            return fail(PQstatus(conn_) == CONNECTION_BAD ? RecordsError::ServerGone : RecordsError::StatementFailed);
+        if (PQsendQueryPrepared(link_.get(), name.constData(), static_cast<int>(values.size()), values.data(),
+                                nullptr, nullptr, 0) != 1)
+            return fail(link_.isBad() ? RecordsError::ServerGone : RecordsError::StatementFailed);
         if (++queued_ >= PipelineBatch)
             return collect();
         return RecordsError::None;
@@ -493,13 +499,14 @@ private:
     {
         queued_ = 0;
         RecordsError first = RecordsError::None;
-        if (PQpipelineSync(conn_) != 1)
+        if (PQpipelineSync(link_.get()) != 1)
             first = RecordsError::ServerGone;
-        while (first != RecordsError::ServerGone) {
-            PGresult* result = PQgetResult(conn_);
+        while (first != RecordsError::ServerGone && first != RecordsError::ServerNoAnswer) {
+            RecordsError error = RecordsError::None;
+            PGresult* result = link_.next(error);
             if (!result) {
-                if (PQstatus(conn_) == CONNECTION_BAD)
-                    first = RecordsError::ServerGone;
+                if (error != RecordsError::None)
+                    first = error;
                 continue; // the end of one query's results
             }
             const ExecStatusType status = PQresultStatus(result);
@@ -508,7 +515,7 @@ private:
                 break;
             }
             if (status == PGRES_FATAL_ERROR && first == RecordsError::None)
-                first = classifyResult(conn_, result);
+                first = classifyResult(link_, result);
             PQclear(result);
         }
         return first == RecordsError::None ? RecordsError::None : fail(first);
@@ -518,19 +525,28 @@ private:
     // leaves pipeline mode.
     RecordsError endPipeline()
     {
+        if (link_.isBad()) {
+            // Nothing queued or gathered can reach the server any more.
+            rows_ = Rows{};
+            copying_ = false;
+            copy_.data.clear();
+            pipeline_ = false;
+            queued_ = 0;
+            return RecordsError::ServerGone;
+        }
         if (copying_)
             return endCopy(); // no rows are gathered and no pipeline runs meanwhile
         const RecordsError unsent = sendRows();
         if (!pipeline_)
             return unsent;
         const RecordsError collected = queued_ > 0 ? collect() : RecordsError::None;
-        if (PQstatus(conn_) == CONNECTION_OK)
-            PQexitPipelineMode(conn_);
+        if (!link_.isBad())
+            PQexitPipelineMode(link_.get());
         pipeline_ = false;
         return unsent != RecordsError::None ? unsent : collected;
     }
 
-    PGconn* conn_;
+    ServerLink link_;
     std::unordered_map<QByteArray, QByteArray> prepared_;
     Rows rows_;
     // The COPY that takes the rows of one INSERT, while it runs.
@@ -568,104 +584,9 @@ StatementStep ServerStatement::step()
     return StatementStep::Done;
 }
 
-// Lets the windows repaint while a connection is being opened on the
-// user-interface thread; what the user types meanwhile waits.
-void keepWindowsPainted()
-{
-    QCoreApplication* app = QCoreApplication::instance();
-    if (app && QThread::currentThread() == app->thread())
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-}
-
-// Why a connection attempt failed: by the server's error code where it
-// sent one, otherwise by the stage the attempt had reached.
-RecordsError classifyConnectFailure(PGconn* conn, ConnStatusType stage)
-{
-    const char* message = PQerrorMessage(conn);
-    if (std::strstr(message, " 28P01:") || PQconnectionNeedsPassword(conn))
-        return RecordsError::ServerLoginFailed;
-    if (stage == CONNECTION_SSL_STARTUP)
-        return RecordsError::ServerTlsRefused;
-    // CONNECTION_BAD: it never started, as when the host name is unknown.
-    if (stage == CONNECTION_BAD || stage == CONNECTION_STARTED || stage == CONNECTION_MADE)
-        return RecordsError::ServerUnreachable;
-    return RecordsError::ServerRefused;
-}
-
 } // namespace
 
-std::unique_ptr<ConnectionEngine> ConnectServerEngine(const ServerSettings& settings, RecordsError* error)
+std::unique_ptr<ConnectionEngine> MakeServerConnection(PGconn* conn, int timeoutMs)
 {
-    const QByteArray host = settings.host.toUtf8();
-    const QByteArray port = QByteArray::number(settings.port);
-    const QByteArray database = settings.database.toUtf8();
-    const QByteArray user = settings.user.toUtf8();
-    QByteArray password = settings.password.toUtf8();
-    const QByteArray sslMode = settings.sslMode.toUtf8();
-    const QByteArray rootCert = settings.sslRootCert.toUtf8();
-    std::vector<const char*> keys{"host", "port", "dbname", "user", "password", "sslmode", "application_name",
-                                  "client_encoding",
-                                  // A server that stops answering is noticed within about ten seconds.
-                                  "keepalives", "keepalives_idle", "keepalives_interval", "keepalives_count",
-                                  "tcp_user_timeout",
-                                  // A change waits for another counter's lock as long as the file waits
-                                  // for its lock, then is told the records are busy.
-                                  "options"};
-    const QByteArray options = "-c lock_timeout=" + QByteArray::number(DefaultBusyTimeoutMs);
-    std::vector<const char*> values{host.constData(), port.constData(), database.constData(), user.constData(),
-                                    password.constData(), sslMode.constData(), "tavrin", "UTF8", "1", "5", "2", "3",
-                                    "10000", options.constData()};
-    if (!rootCert.isEmpty()) {
-        keys.push_back("sslrootcert");
-        values.push_back(rootCert.constData());
-    }
-    keys.push_back(nullptr);
-    values.push_back(nullptr);
-    PGconn* conn = PQconnectStartParams(keys.data(), values.data(), 0);
-    password.fill('\0'); // wipe this copy of the password
-    if (!conn) {
-        setError(error, RecordsError::ServerUnreachable);
-        return nullptr;
-    }
-    // Server errors carry their code, whatever the language of the text.
-    PQsetErrorVerbosity(conn, PQERRORS_VERBOSE);
-
-    const QDeadlineTimer deadline(ServerConnectTimeoutMs);
-    PostgresPollingStatusType polling = PGRES_POLLING_WRITING;
-    ConnStatusType stage = PQstatus(conn);
-    while (polling != PGRES_POLLING_OK && polling != PGRES_POLLING_FAILED && stage != CONNECTION_BAD) {
-        if (deadline.hasExpired()) {
-            PQfinish(conn);
-            setError(error, RecordsError::ServerUnreachable);
-            return nullptr;
-        }
-        pollfd socket{PQsocket(conn), static_cast<short>(polling == PGRES_POLLING_READING ? POLLIN : POLLOUT), 0};
-        const int ready = ::poll(&socket, 1, static_cast<int>(std::min<qint64>(deadline.remainingTime(), 50)));
-        if (ready < 0 && errno != EINTR)
-            break;
-        if (ready <= 0) {
-            keepWindowsPainted();
-            continue;
-        }
-        stage = PQstatus(conn);
-        polling = PQconnectPoll(conn);
-    }
-    if (polling != PGRES_POLLING_OK) {
-        const RecordsError why = classifyConnectFailure(conn, stage);
-        PQfinish(conn);
-        setError(error, why);
-        return nullptr;
-    }
-    // Texts are compared and ordered by their UTF-8 bytes, as in the file.
-    if (std::strcmp(PQparameterStatus(conn, "server_encoding") ? PQparameterStatus(conn, "server_encoding") : "",
-                    "UTF8") != 0) {
-        PQfinish(conn);
-        setError(error, RecordsError::ServerRefused);
-        return nullptr;
-    }
-    PQsetErrorVerbosity(conn, PQERRORS_DEFAULT);
-    // The server's notices are not for the user, nor for the terminal.
-    PQsetNoticeProcessor(conn, [](void*, const char*) {}, nullptr);
-    setError(error, RecordsError::None);
-    return std::make_unique<ServerConnection>(conn);
+    return std::make_unique<ServerConnection>(conn, timeoutMs);
 }

@@ -23,7 +23,9 @@ inline bool TestServerAvailable()
 inline ServerSettings TestServerSettings(const QString& database, bool plainServer = false)
 {
     ServerSettings s;
-    s.host = qEnvironmentVariable("TAVRIN_PG_HOST");
+    // The server without TLS is reached by its address: only a server on
+    // this computer may go without TLS.
+    s.host = plainServer ? QStringLiteral("127.0.0.1") : qEnvironmentVariable("TAVRIN_PG_HOST");
     s.port = qEnvironmentVariable(plainServer ? "TAVRIN_PG_PLAIN_PORT" : "TAVRIN_PG_PORT").toInt();
     s.database = database;
     s.user = qEnvironmentVariable("TAVRIN_PG_USER");

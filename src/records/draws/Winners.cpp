@@ -264,8 +264,12 @@ std::vector<QStringList> WinnerCsvRows(const std::vector<WinnerRow>& rows)
 {
     std::vector<QStringList> lines;
     lines.reserve(rows.size());
-    for (const WinnerRow& row : rows)
-        lines.push_back(WinnerCells(row));
+    for (const WinnerRow& row : rows) {
+        QStringList cells = WinnerCells(row);
+        // A spreadsheet reads money as a number when it has no separators (as in the bet CSV).
+        cells.last() = DecimalText(row.prize);
+        lines.push_back(std::move(cells));
+    }
     return lines;
 }
 

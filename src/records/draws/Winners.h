@@ -66,7 +66,8 @@ inline constexpr std::array<QStringView, 7> WinnerColumns = {u"客戶編號", u"
 // with thousands separators.
 QString WinnerCell(const WinnerRow& row, int column);
 QStringList WinnerCells(const WinnerRow& row);
-// "匯出 CSV" of the winners: the headers of mfgWinners, then each row's cells as the grid shows them.
+// "匯出 CSV" of the winners: the headers of mfgWinners, then each row's cells
+// as the grid shows them, the prize a plain number (100000).
 QStringList WinnerCsvHeader();
 std::vector<QStringList> WinnerCsvRows(const std::vector<WinnerRow>& rows);
 

@@ -73,6 +73,8 @@ void frmCustom::createControls()
     mfgCustom_H_ = new GridView(this);
     mfgCustom_H_->setObjectName(QStringLiteral("mfgCustom_H"));
     mfgCustom_H_->setGrid(customers_);
+    // A long name gets the room the grid has free; a tooltip shows one cut off.
+    mfgCustom_H_->setStretchColumn(1);
     mfgCustom_H_->setSelectionBehavior(QAbstractItemView::SelectRows);
     connect(mfgCustom_H_, &GridView::rowClicked, this, &frmCustom::customerRowClicked);
 

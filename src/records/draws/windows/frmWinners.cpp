@@ -34,6 +34,8 @@ frmWinners::frmWinners(WindowServices& services, QWidget* parent)
     mfgWinners_ = new GridView(this);
     mfgWinners_->setObjectName(QStringLiteral("mfgWinners"));
     mfgWinners_->setGrid(grid_);
+    // A long name gets the room the grid has free; a tooltip shows one cut off.
+    mfgWinners_->setStretchColumn(1);
     layout->addWidget(mfgWinners_, 1);
 
     lblTotal_ = new QLabel(this);

@@ -1,6 +1,7 @@
 #include "records/windows/base/RecordsWindow.h"
 
 #include "records/CustomerRows.h"
+#include "records/DatabasePassword.h"
 #include "records/RecordsFile.h"
 #include "records/RecordsStatements.h"
 #include "shell/Messages.h"
@@ -28,6 +29,8 @@ bool RecordsWindow::connectRecords()
     db_ = OpenRecords(programDir_, &error, nullptr, busyTimeoutMs_);
     if (!db_)
         messages_.ShowMessage(error);
+    else if (const QString warning = PasswordReadableWarningOnce(programDir_); !warning.isEmpty())
+        messages_.ShowMessage(warning);
     return db_ != nullptr;
 }
 
