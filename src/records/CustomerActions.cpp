@@ -11,7 +11,7 @@ namespace {
 
 CustomerRecord recordOf(const CustomerFields& fields)
 {
-    return {fields[0], fields[1], fields[2], fields[3], fields[4]};
+    return {fields[0], fields[1], fields[2], fields[3], fields[4], fields[5]};
 }
 
 // Whether the customer is stored. On a refusal or a failure *message is set

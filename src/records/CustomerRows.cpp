@@ -28,7 +28,7 @@ void AppendCustomerRows(GridData& grid, const std::vector<CustomerRecord>& custo
 {
     grid.setRedraw(false);
     for (const CustomerRecord& c : customers)
-        AppendCustomerRow(grid, {c.number, c.name, c.tel1, c.tel2, c.memo});
+        AppendCustomerRow(grid, {c.number, c.name, c.tel1, c.tel2, c.memo, c.dayLimit});
     grid.setRedraw(true);
 }
 

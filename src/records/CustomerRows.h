@@ -8,9 +8,10 @@
 class GridData;
 struct CustomerRecord;
 
-// The five texts of a customer as the maintenance window holds them:
-// number, name, first and second telephone, remark.
-using CustomerFields = std::array<QString, 5>;
+// The texts of a customer as the maintenance window holds them: number,
+// name, first and second telephone, remark (the five columns of the customer
+// grid), and the daily limit (empty for none; not in the grid).
+using CustomerFields = std::array<QString, 6>;
 
 // How the customer grid follows a change stored in the database.
 enum class CustomerChange { Added = 1, Edited = 2, Deleted = 3 };

@@ -92,6 +92,14 @@ void GridView::applyColumns()
         else
             horizontalHeader()->resizeSection(c, twipsToPixels(twips));
     }
+    applyStretch();
+}
+
+void GridView::applyStretch()
+{
+    if (!model_->grid())
+        return;
+    GridData& grid = *model_->grid();
     if (stretchColumn_ < grid.fixedCols() || stretchColumn_ >= grid.cols())
         return;
     int others = 0;
@@ -113,11 +121,12 @@ void GridView::setStretchColumn(int column)
 void GridView::updateGeometries()
 {
     QTableView::updateGeometries();
-    // The viewport's width changes with the window and the scroll bars.
-    if (stretchColumn_ >= 0 && !applyingColumns_) {
-        applyingColumns_ = true;
-        applyColumns();
-        applyingColumns_ = false;
+    // The viewport's width changes with the window and the scroll bars; the
+    // other columns keep what the user made of them.
+    if (stretchColumn_ >= 0 && !applyingStretch_) {
+        applyingStretch_ = true;
+        applyStretch();
+        applyingStretch_ = false;
     }
 }
 

@@ -36,11 +36,12 @@ private:
     void applyRowHeight();
     void applyFixedParts();
     void applyColumns();
+    void applyStretch();
     void cellClicked(const QModelIndex& index);
     void headerRowClicked(int row);
     int twipsToPixels(int twips) const;
 
     GridModel* model_ = nullptr;
     int stretchColumn_ = -1;
-    bool applyingColumns_ = false;
+    bool applyingStretch_ = false;
 };

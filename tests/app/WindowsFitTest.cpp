@@ -6,6 +6,8 @@
 #include "base/Clock.h"
 #include "print/windows/SlipJobs.h"
 #include "print/windows/frmBetList.h"
+#include "records/RecordsFile.h"
+#include "records/draws/DrawStore.h"
 #include "records/draws/windows/frmDraws.h"
 #include "records/draws/windows/frmWinners.h"
 #include "shell/frmList.h"
@@ -238,6 +240,15 @@ TEST(WindowsFitTest, EveryWindowOpensInsideA1024By768Screen)
         ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
         ini.write("[WINDOW]\r\nSHOW_ALL_BUTTONS = 1\r\n");
     }
+    {
+        // One stored draw, so that 走勢圖 opens without its message.
+        QString error;
+        const std::unique_ptr<RecordsDatabase> db = OpenRecords(dir.path(), &error);
+        ASSERT_NE(db, nullptr) << error.toStdString();
+        ASSERT_EQ(StoreDrawPeriod(*db, {113000001, QStringLiteral("2024-01-02"), QStringLiteral("1234"),
+                                        QStringLiteral("123")}),
+                  RecordsError::None);
+    }
     ProgramServices program(dir.path());
     frmTavrin main(program.services);
     main.show();
@@ -256,6 +267,7 @@ TEST(WindowsFitTest, EveryWindowOpensInsideA1024By768Screen)
     visit(seen, named(main, QStringLiteral("cmdInput")));
     visit(seen, named(main, QStringLiteral("cmdCustom")),
           [&](QWidget& w) { visit(seen, named(w, QStringLiteral("Command1"))); });
+    visit(seen, named(main, QStringLiteral("cmdTrend")));
 
     // A selection of one bet, the results page, printing and saving.
     for (int column = 1; column <= 4; ++column)
@@ -266,6 +278,7 @@ TEST(WindowsFitTest, EveryWindowOpensInsideA1024By768Screen)
         main.grab().save(QDir(shots).filePath(QStringLiteral("frmTavrin-results.png")));
     visit(seen, named(main, QStringLiteral("cmdPrint")),
           [&](QWidget& w) { visit(seen, named(w, QStringLiteral("cmdPreview"))); });
+    visit(seen, named(main, QStringLiteral("cmdPayoff")));
     visit(seen, named(main, QStringLiteral("cmdSave")),
           [&](QWidget& w) { visit(seen, named(w, QStringLiteral("cmdCustom"))); });
     QTest::mouseClick(named(main, QStringLiteral("cmdDelete")), Qt::LeftButton);
@@ -274,9 +287,9 @@ TEST(WindowsFitTest, EveryWindowOpensInsideA1024By768Screen)
     EXPECT_EQ(seen.opened.join(u' ').toStdString(),
               (QStringList{QStringLiteral("frmMessage"), QStringLiteral("frmSetPrinter"),
                            QStringLiteral("frmCalibrate"), QStringLiteral("frmPrintNote"), QStringLiteral("frmInput"),
-                           QStringLiteral("frmCustom"), QStringLiteral("frmCustom_CHK"), QStringLiteral("frmPrint"),
-                           QStringLiteral("frmSlipPreview"), QStringLiteral("frmSave"), QStringLiteral("frmCustom"),
-                           QStringLiteral("frmFilter")})
+                           QStringLiteral("frmCustom"), QStringLiteral("frmCustom_CHK"), QStringLiteral("frmTrend"),
+                           QStringLiteral("frmPrint"), QStringLiteral("frmSlipPreview"), QStringLiteral("frmPayoff"),
+                           QStringLiteral("frmSave"), QStringLiteral("frmCustom"), QStringLiteral("frmFilter")})
                   .join(u' ')
                   .toStdString());
     EXPECT_TRUE(seen.problems.isEmpty()) << seen.problems.join(u'\n').toStdString();

@@ -64,6 +64,11 @@ TEST(GridView, ANameColumnWidensIntoFreeRoomAndACutOffTextShowsWhole)
     const int base = header->sectionSize(0);
     EXPECT_EQ(header->sectionSize(2), base);
     EXPECT_EQ(header->sectionSize(1), view.viewport()->width() - 2 * base) << "the free room";
+    // A column the user widens keeps its width; the name gives up the room.
+    header->resizeSection(2, base + 100);
+    QApplication::processEvents();
+    EXPECT_EQ(header->sectionSize(2), base + 100);
+    EXPECT_EQ(header->sectionSize(1), view.viewport()->width() - 2 * base - 100);
     // Narrower than the columns, it keeps its own width.
     view.resize(150, 200);
     QApplication::processEvents();

@@ -5,6 +5,8 @@
 #include "records/PurchaseEntry.h"
 #include "records/PurchaseRows.h"
 #include "records/RecordsStatements.h"
+#include "records/ledger/DayLimit.h"
+#include "records/ledger/ShopCounter.h"
 #include "records/SamePurchase.h"
 #include "records/windows/NoticePanel.h"
 #include "records/windows/CustomerWindow.h"
@@ -129,11 +131,23 @@ void frmSave::cmdPrint_Click()
     if (!differentOrConfirmed(number))
         return;
 
+    // A customer with a daily limit is asked about a purchase that goes past it.
+    QString limit;
+    if (!succeeded(CustomerDayLimit(*db(), number, limit)))
+        return;
+    if (!limit.isEmpty()) {
+        QString overLimit;
+        if (!succeeded(DayLimitQuestion(*db(), PurchaseFromResults(results_, selection_, number, clock_), overLimit)))
+            return;
+        if (!overLimit.isEmpty() && !questions_.Ask(QStringLiteral("提示訊息"), overLimit))
+            return;
+    }
     RecordsError failure = RecordsError::None;
     Purchase purchase;
     {
         NoticeGuard notice(*picMsg_, *this);
         purchase = PurchaseFromResults(results_, selection_, number, clock_);
+        purchase.counter = ReadCounterName(programDir());
         failure = SaveCustomerPurchase(*db(), purchase);
     }
     if (failure == RecordsError::None) {

@@ -1,5 +1,7 @@
 #include "records/draws/windows/frmDraws.h"
 
+#include "analysis/windows/AnalysisWindows.h"
+
 #include "records/RecordsFile.h"
 #include "records/draws/windows/PeriodNumberField.h"
 #include "records/import/DrawDate.h"
@@ -106,6 +108,8 @@ QWidget* frmDraws::createInputs()
             [this] { run(DeleteDrawPeriodOf); });
     connect(add(QStringLiteral("cmdImport"), QStringLiteral("匯入開獎檔")), &QPushButton::clicked, this,
             &frmDraws::importResults);
+    connect(add(QStringLiteral("cmdTrend"), QStringLiteral("走勢圖")), &QPushButton::clicked, this,
+            [this] { OpenTrendWindow(this, services_); });
     connect(add(QStringLiteral("cmdExit"), QStringLiteral("離開")), &QPushButton::clicked, this, &QDialog::reject);
     column->addLayout(buttons);
     column->addStretch(1);
