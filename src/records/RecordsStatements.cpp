@@ -2,27 +2,9 @@
 
 #include "records/PrizeTables.h"
 #include "records/RecordsDatabase.h"
+#include "records/StatementRows.h"
 
 namespace {
-
-// Runs a query and turns each result row into one element of out. On a
-// failure out is emptied.
-template <typename Row, typename Read> RecordsError readRows(Statement& stmt, std::vector<Row>& out, Read read)
-{
-    out.clear();
-    for (;;) {
-        switch (stmt.step()) {
-        case Statement::Step::Row:
-            out.push_back(read(stmt));
-            break;
-        case Statement::Step::Done:
-            return RecordsError::None;
-        case Statement::Step::Failed:
-            out.clear();
-            return stmt.error();
-        }
-    }
-}
 
 // The outcome of a change that must find its row: Missing when it changed none.
 RecordsError counted(qint64 rows, const Statement& stmt)
@@ -33,21 +15,6 @@ RecordsError counted(qint64 rows, const Statement& stmt)
 RecordsError run(Statement& stmt)
 {
     return stmt.execute() ? RecordsError::None : stmt.error();
-}
-
-RecordsError exists(Statement& stmt, bool& found)
-{
-    found = false;
-    switch (stmt.step()) {
-    case Statement::Step::Row:
-        found = true;
-        return RecordsError::None;
-    case Statement::Step::Done:
-        return RecordsError::None;
-    case Statement::Step::Failed:
-        break;
-    }
-    return stmt.error();
 }
 
 constexpr const char* StoredBetColumns =
@@ -61,7 +28,7 @@ StoredBet readStoredBet(const Statement& stmt)
 
 RecordsError deleteCustomer(RecordsDatabase& db, const QString& number)
 {
-    Statement stmt(db, "DELETE FROM CUSTOM_H WHERE CUSTOM_NO = ?");
+    Statement stmt(db, "DELETE FROM CUSTOM_H WHERE CUSTOM_NO = ?", StatementKind::Change);
     stmt.bind(1, number);
     return run(stmt);
 }
@@ -79,8 +46,10 @@ void bindDayLimit(Statement& stmt, int index, const QString& dayLimit)
 
 RecordsError insertCustomer(RecordsDatabase& db, const CustomerRecord& customer)
 {
-    Statement stmt(db, "INSERT INTO CUSTOM_H (CUSTOM_NO, CUSTOM_NAME, TEL1, TEL2, MEMO1, DAY_LIMIT)"
-                       " VALUES (?, ?, ?, ?, ?, ?)");
+    Statement stmt(db,
+                   "INSERT INTO CUSTOM_H (CUSTOM_NO, CUSTOM_NAME, TEL1, TEL2, MEMO1, DAY_LIMIT)"
+                   " VALUES (?, ?, ?, ?, ?, ?)",
+                   StatementKind::Change);
     stmt.bind(1, customer.number);
     stmt.bind(2, customer.name);
     stmt.bind(3, customer.tel1);
@@ -92,7 +61,7 @@ RecordsError insertCustomer(RecordsDatabase& db, const CustomerRecord& customer)
 
 RecordsError deleteCustomerPurchases(RecordsDatabase& db, const QString& customerNo)
 {
-    Statement stmt(db, "DELETE FROM CUSTOM_D WHERE CUSTOM_NO = ?");
+    Statement stmt(db, "DELETE FROM CUSTOM_D WHERE CUSTOM_NO = ?", StatementKind::Change);
     stmt.bind(1, customerNo);
     return run(stmt);
 }
@@ -111,14 +80,14 @@ void bindBet(Statement& stmt, const PurchaseBet& bet)
 
 RecordsError deleteDraw(RecordsDatabase& db, double vouNo)
 {
-    Statement stmt(db, "DELETE FROM NUMERIC WHERE VOU_NO = ?");
+    Statement stmt(db, "DELETE FROM NUMERIC WHERE VOU_NO = ?", StatementKind::Change);
     stmt.bind(1, vouNo);
     return run(stmt);
 }
 
 RecordsError insertDraw(RecordsDatabase& db, double vouNo, const std::array<double, 4>& digits)
 {
-    Statement stmt(db, "INSERT INTO NUMERIC (VOU_NO, NO1, NO2, NO3, NO4) VALUES (?, ?, ?, ?, ?)");
+    Statement stmt(db, "INSERT INTO NUMERIC (VOU_NO, NO1, NO2, NO3, NO4) VALUES (?, ?, ?, ?, ?)", StatementKind::Change);
     stmt.bind(1, vouNo);
     for (int k = 0; k < 4; ++k)
         stmt.bind(2 + k, digits[k]);
@@ -129,7 +98,7 @@ RecordsError insertDraw(RecordsDatabase& db, double vouNo, const std::array<doub
 // time stamp are bound once.
 RecordsError insertPurchaseRows(RecordsDatabase& db, const Purchase& purchase)
 {
-    Statement stmt(db, InsertPurchaseRowSql);
+    Statement stmt(db, InsertPurchaseRowSql, StatementKind::RowsInsert);
     stmt.bind(1, purchase.customerNo);
     stmt.bind(2, purchase.salDate);
     stmt.bind(10, purchase.counter);
@@ -158,7 +127,7 @@ template <typename... Steps> RecordsError inTransaction(RecordsDatabase& db, Ste
 RecordsError CustomerList(RecordsDatabase& db, std::vector<CustomerRecord>& out)
 {
     Statement stmt(db, "SELECT CUSTOM_NO, CUSTOM_NAME, TEL1, TEL2, MEMO1, DAY_LIMIT FROM CUSTOM_H ORDER BY CUSTOM_NO");
-    return readRows(stmt, out, [](const Statement& s) {
+    return ReadStatementRows(stmt, out, [](const Statement& s) {
         return CustomerRecord{s.text(0), s.text(1), s.text(2), s.text(3), s.text(4), s.text(5)};
     });
 }
@@ -167,7 +136,7 @@ RecordsError CustomerExists(RecordsDatabase& db, const QString& number, bool& fo
 {
     Statement stmt(db, "SELECT CUSTOM_NO FROM CUSTOM_H WHERE CUSTOM_NO = ? LIMIT 1");
     stmt.bind(1, number);
-    return exists(stmt, found);
+    return StatementFindsRow(stmt, found);
 }
 
 RecordsError InsertCustomer(RecordsDatabase& db, const CustomerRecord& customer)
@@ -191,7 +160,7 @@ RecordsError PurchaseList(RecordsDatabase& db, const QString& customerNo, std::v
                    "SELECT SAL_DATE, count(*) AS SAL_NUM FROM CUSTOM_D WHERE CUSTOM_NO = ?"
                    " GROUP BY SAL_DATE ORDER BY SAL_DATE");
     stmt.bind(1, customerNo);
-    return readRows(stmt, out, [](const Statement& s) { return PurchaseSummary{s.text(0), s.text(1)}; });
+    return ReadStatementRows(stmt, out, [](const Statement& s) { return PurchaseSummary{s.text(0), s.text(1)}; });
 }
 
 RecordsError PurchaseRows(RecordsDatabase& db, const QString& customerNo, const QString& salDate,
@@ -203,7 +172,7 @@ RecordsError PurchaseRows(RecordsDatabase& db, const QString& customerNo, const 
     stmt.bind(1, customerNo);
     stmt.bind(2, salDate);
     // Every row holds exactly the two texts searched for: share them.
-    return readRows(stmt, out, [&](const Statement& s) {
+    return ReadStatementRows(stmt, out, [&](const Statement& s) {
         return StoredBet{customerNo, salDate,   s.text(2),
                          s.text(3),  s.text(4), {s.text(5), s.text(6), s.text(7), s.text(8)}};
     });
@@ -211,7 +180,7 @@ RecordsError PurchaseRows(RecordsDatabase& db, const QString& customerNo, const 
 
 RecordsError DeletePurchase(RecordsDatabase& db, const QString& customerNo, const QString& salDate)
 {
-    Statement stmt(db, "DELETE FROM CUSTOM_D WHERE CUSTOM_NO = ? AND SAL_DATE = ?");
+    Statement stmt(db, "DELETE FROM CUSTOM_D WHERE CUSTOM_NO = ? AND SAL_DATE = ?", StatementKind::Change);
     stmt.bind(1, customerNo);
     stmt.bind(2, salDate);
     return run(stmt);
@@ -220,7 +189,7 @@ RecordsError DeletePurchase(RecordsDatabase& db, const QString& customerNo, cons
 RecordsError InsertPurchaseRow(RecordsDatabase& db, const QString& customerNo, const QString& salDate,
                                const PurchaseBet& bet)
 {
-    Statement stmt(db, InsertPurchaseRowSql);
+    Statement stmt(db, InsertPurchaseRowSql, StatementKind::Change);
     stmt.bind(1, customerNo);
     stmt.bind(2, salDate);
     bindBet(stmt, bet);
@@ -287,7 +256,7 @@ RecordsError MatchingRows(RecordsDatabase& db, int playMode, std::span<const Dig
     for (const DigitTest& test : tests)
         stmt.bind(index++, test.value);
     bindScope(stmt, index, scope);
-    return readRows(stmt, out, readStoredBet);
+    return ReadStatementRows(stmt, out, readStoredBet);
 }
 
 RecordsError CountRows(RecordsDatabase& db, std::span<const int> playModes, const WinningScope& scope, int& count)
@@ -327,7 +296,7 @@ RecordsError WinningRows(RecordsDatabase& db, int playMode, const std::array<int
 RecordsError DrawList(RecordsDatabase& db, std::vector<DrawRecord>& out)
 {
     Statement stmt(db, "SELECT VOU_NO, NO1, NO2, NO3, NO4 FROM NUMERIC ORDER BY VOU_NO");
-    return readRows(stmt, out, [](const Statement& s) {
+    return ReadStatementRows(stmt, out, [](const Statement& s) {
         return DrawRecord{s.text(0), {s.text(1), s.text(2), s.text(3), s.text(4)}};
     });
 }
@@ -336,7 +305,7 @@ RecordsError DrawExists(RecordsDatabase& db, double vouNo, bool& found)
 {
     Statement stmt(db, "SELECT VOU_NO FROM NUMERIC WHERE VOU_NO = ? LIMIT 1");
     stmt.bind(1, vouNo);
-    return exists(stmt, found);
+    return StatementFindsRow(stmt, found);
 }
 
 RecordsError InsertDraw(RecordsDatabase& db, double vouNo, const std::array<double, 4>& digits)
@@ -356,7 +325,7 @@ RecordsError DeleteCustomerWithPurchases(RecordsDatabase& db, const QString& num
         [&] {
             // The customer row first: a save waiting on it then finds the
             // customer gone, and one that went first has its rows deleted here.
-            Statement stmt(db, "DELETE FROM CUSTOM_H WHERE CUSTOM_NO = ?");
+            Statement stmt(db, "DELETE FROM CUSTOM_H WHERE CUSTOM_NO = ?", StatementKind::Change);
             stmt.bind(1, number);
             return counted(stmt.change(), stmt);
         },
@@ -367,7 +336,8 @@ RecordsError ReplaceCustomer(RecordsDatabase& db, const CustomerRecord& customer
 {
     // An update of the stored row: a delete at another counter waiting on
     // it deletes the edited row, and an edit after a delete changes nothing.
-    Statement stmt(db, "UPDATE CUSTOM_H SET CUSTOM_NAME = ?, TEL1 = ?, TEL2 = ?, MEMO1 = ?, DAY_LIMIT = ? WHERE CUSTOM_NO = ?");
+    Statement stmt(db, "UPDATE CUSTOM_H SET CUSTOM_NAME = ?, TEL1 = ?, TEL2 = ?, MEMO1 = ?, DAY_LIMIT = ? WHERE CUSTOM_NO = ?",
+                   StatementKind::Change);
     stmt.bind(1, customer.name);
     stmt.bind(2, customer.tel1);
     stmt.bind(3, customer.tel2);
@@ -379,7 +349,7 @@ RecordsError ReplaceCustomer(RecordsDatabase& db, const CustomerRecord& customer
 
 RecordsError ReplaceDraw(RecordsDatabase& db, double vouNo, const std::array<double, 4>& digits)
 {
-    Statement stmt(db, "UPDATE NUMERIC SET NO1 = ?, NO2 = ?, NO3 = ?, NO4 = ? WHERE VOU_NO = ?");
+    Statement stmt(db, "UPDATE NUMERIC SET NO1 = ?, NO2 = ?, NO3 = ?, NO4 = ? WHERE VOU_NO = ?", StatementKind::Change);
     for (int k = 0; k < 4; ++k)
         stmt.bind(1 + k, digits[k]);
     stmt.bind(5, vouNo);
@@ -401,7 +371,7 @@ RecordsError LockedCustomerExists(Transaction& transaction, const QString& numbe
     for (int look = 0; look < 2; ++look) {
         Statement stmt(db, "SELECT CUSTOM_NO FROM CUSTOM_H WHERE CUSTOM_NO = ? LIMIT 1 FOR UPDATE");
         stmt.bind(1, number);
-        if (const RecordsError error = exists(stmt, found); error != RecordsError::None || found)
+        if (const RecordsError error = StatementFindsRow(stmt, found); error != RecordsError::None || found)
             return error;
     }
     return RecordsError::None;

@@ -93,7 +93,8 @@ frmPayoff::frmPayoff(WindowServices& services, const PayoffBets& bets, QWidget* 
     }
 
     QString error;
-    if (std::unique_ptr<RecordsDatabase> db = OpenRecords(services.programDir, &error)) {
+    if (std::unique_ptr<RecordsDatabase> db =
+            OpenRecords(services.programDir, &error, nullptr, services.subsystems.get<RecordsWait>().busyTimeoutMs)) {
         const RecordsError read = ReadDrawHistory(*db, history_);
         if (read != RecordsError::None)
             recordsProblem_ = RecordsErrorMessage(read);

@@ -82,7 +82,8 @@ frmTrend::frmTrend(WindowServices& services, QWidget* parent)
     resize(1240, 820);
 
     QString error;
-    std::unique_ptr<RecordsDatabase> db = OpenRecords(services.programDir, &error);
+    std::unique_ptr<RecordsDatabase> db =
+        OpenRecords(services.programDir, &error, nullptr, services.subsystems.get<RecordsWait>().busyTimeoutMs);
     if (!db) {
         services.messages.ShowMessage(error);
         return;

@@ -53,7 +53,7 @@ void frmSave::createControls()
             [this](const QModelIndex& current) {
                 // The view also moves its cursor on its own (when it takes
                 // the focus, say); only a customer row counts.
-                if (current.isValid() && current.row() >= 1 && current.row() < customers_.rows() - 1)
+                if (current.isValid() && current.row() >= 1 && current.row() <= customers_.itemCount())
                     customers_.setRow(current.row());
             });
 

@@ -74,6 +74,12 @@ frmLedger::frmLedger(WindowServices& services, const QString& customerNo, QWidge
         return;
     if (!customerNo.isEmpty())
         cmdFind_Click();
+    // Another number typed: what is shown (and what 收款 and 派彩 write to)
+    // is no longer that customer's until 查詢.
+    connect(txtCustom_No_, &QLineEdit::textChanged, this, [this](const QString& text) {
+        if (!shown_.isEmpty() && text != shown_)
+            clearLedger();
+    });
 }
 
 frmLedger::~frmLedger()
