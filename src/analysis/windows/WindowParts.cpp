@@ -3,9 +3,21 @@
 #include "shell/ButtonRow.h"
 #include "shell/SaveFileChoice.h"
 
-QPushButton* AnalysisButton(QWidget* parent, const QString& name, const QString& caption)
+#include <QBoxLayout>
+#include <QDialog>
+#include <QPushButton>
+
+void AddReportButtons(QBoxLayout& row, QDialog& window, const std::function<void()>& csv,
+                      const std::function<void()>& pdf)
 {
-    return CommandButton(caption, name, parent, QSize(110, 36));
+    const auto add = [&](const QString& name, const QString& caption, const std::function<void()>& click) {
+        QPushButton* button = CommandButton(caption, name, &window, QSize(110, 36));
+        QObject::connect(button, &QPushButton::clicked, &window, click);
+        row.addWidget(button);
+    };
+    add(QStringLiteral("cmdCsv"), QStringLiteral("匯出 CSV"), csv);
+    add(QStringLiteral("cmdPdf"), QStringLiteral("存成 PDF"), pdf);
+    add(QStringLiteral("cmdExit"), QStringLiteral("離開"), [&window] { window.reject(); });
 }
 
 QString ChoosePdfPath(QWidget* parent, WindowServices& services, const QString& suggestedName)

@@ -17,7 +17,6 @@
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QStringBuilder>
 #include <QTabWidget>
@@ -70,15 +69,7 @@ frmPayoff::frmPayoff(WindowServices& services, const PayoffBets& bets, QWidget* 
     note->setText(QString::fromUtf16(PayoffNote));
     note->setStyleSheet(QStringLiteral("color: #205080;"));
     bottom->addWidget(note, 1);
-    QPushButton* csv = AnalysisButton(this, QStringLiteral("cmdCsv"), QStringLiteral("匯出 CSV"));
-    connect(csv, &QPushButton::clicked, this, &frmPayoff::cmdCsv_Click);
-    QPushButton* pdf = AnalysisButton(this, QStringLiteral("cmdPdf"), QStringLiteral("存成 PDF"));
-    connect(pdf, &QPushButton::clicked, this, &frmPayoff::cmdPdf_Click);
-    QPushButton* exit = AnalysisButton(this, QStringLiteral("cmdExit"), QStringLiteral("離開"));
-    connect(exit, &QPushButton::clicked, this, &QDialog::reject);
-    bottom->addWidget(csv);
-    bottom->addWidget(pdf);
-    bottom->addWidget(exit);
+    AddReportButtons(*bottom, *this, [this] { cmdCsv_Click(); }, [this] { cmdPdf_Click(); });
     layout->addLayout(bottom);
     resize(1100, 780);
 

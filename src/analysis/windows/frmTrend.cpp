@@ -19,7 +19,6 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QStringBuilder>
@@ -129,15 +128,7 @@ QWidget* frmTrend::createChoices()
     }
     optView_[0]->setChecked(true);
     row->addStretch(1);
-    QPushButton* csv = AnalysisButton(part, QStringLiteral("cmdCsv"), QStringLiteral("匯出 CSV"));
-    connect(csv, &QPushButton::clicked, this, &frmTrend::cmdCsv_Click);
-    QPushButton* pdf = AnalysisButton(part, QStringLiteral("cmdPdf"), QStringLiteral("存成 PDF"));
-    connect(pdf, &QPushButton::clicked, this, &frmTrend::cmdPdf_Click);
-    QPushButton* exit = AnalysisButton(part, QStringLiteral("cmdExit"), QStringLiteral("離開"));
-    connect(exit, &QPushButton::clicked, this, &QDialog::reject);
-    row->addWidget(csv);
-    row->addWidget(pdf);
-    row->addWidget(exit);
+    AddReportButtons(*row, *this, [this] { cmdCsv_Click(); }, [this] { cmdPdf_Click(); });
     return part;
 }
 
