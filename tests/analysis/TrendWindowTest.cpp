@@ -127,6 +127,17 @@ TEST_F(TrendWindowTest, EmptyRecordsSayItAtOpening)
     EXPECT_EQ(messages.shown, QStringList{QStringLiteral("沒有開獎資料,請先匯入開獎檔 !!")});
 }
 
+TEST_F(TrendWindowTest, DrawsThatCannotBeReadAreReportedAsSuchNotAsMissing)
+{
+    storeDraws(10);
+    ASSERT_EQ(db().exec("DROP TABLE DRAW_RESULT"), RecordsError::None);
+    closeDb();
+    auto window = open();
+    find<QComboBox>(*window, QStringLiteral("cboGame"))->setCurrentIndex(1);
+    EXPECT_EQ(messages.shown, QStringList{RecordsErrorMessage(RecordsError::StatementFailed)});
+    EXPECT_EQ(window->trendGrid().rows(), 1 + 5 + 1);
+}
+
 TEST_F(TrendWindowTest, CsvIsTheGridAsShownAndPdfAsksBeforeReplacing)
 {
     storeDraws(40);

@@ -89,7 +89,8 @@ frmTrend::frmTrend(WindowServices& services, QWidget* parent)
     }
     connected_ = true;
     const RecordsError read = ReadDrawHistory(*db, history_);
-    if (read != RecordsError::None)
+    readFailed_ = read != RecordsError::None;
+    if (readFailed_)
         services.messages.ShowMessage(RecordsErrorMessage(read));
     gameChosen();
     connect(cboGame_, &QComboBox::currentIndexChanged, this, &frmTrend::gameChosen);
@@ -151,7 +152,8 @@ void frmTrend::gameChosen()
 {
     draws_ = GameDrawsOf(history_, game());
     refresh();
-    if (draws_.values.empty())
+    // Draws that could not be read are not missing: the user has been told.
+    if (draws_.values.empty() && !readFailed_)
         services_.messages.ShowMessage(QString::fromUtf16(NoDrawsMessage));
 }
 

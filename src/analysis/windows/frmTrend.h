@@ -53,6 +53,7 @@ private:
 
     WindowServices& services_;
     bool connected_ = false;
+    bool readFailed_ = false; // the stored draws could not be read
     DrawHistory history_;
     GameDraws draws_;
     TrendStats stats_;
