@@ -34,7 +34,7 @@ public:
     virtual ~ConnectionEngine() = default;
     virtual RecordsEngine kind() const = 0;
     // Never null: a statement that cannot be prepared fails its steps.
-    virtual std::unique_ptr<StatementEngine> prepare(const char* sql) = 0;
+    virtual std::unique_ptr<StatementEngine> prepare(const char* sql, StatementKind kind) = 0;
     virtual RecordsError exec(const char* sql) = 0;
     virtual RecordsError lastError() const = 0;
     virtual bool isReadOnly() const = 0;

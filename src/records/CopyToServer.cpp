@@ -77,7 +77,7 @@ qint64 copyTable(RecordsDatabase& file, RecordsDatabase& server, const char* tab
                 marks += c ? ", ?" : "?";
             }
             const QByteArray insert = QByteArray("INSERT INTO ") + table + " (" + names + ") VALUES (" + marks + ')';
-            write = std::make_unique<Statement>(server, insert.constData());
+            write = std::make_unique<Statement>(server, insert.constData(), StatementKind::RowsInsert);
         }
         for (int c = 0; c < columns; ++c) {
             if (read.isNull(c))

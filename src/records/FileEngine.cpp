@@ -228,7 +228,7 @@ public:
 
     RecordsEngine kind() const override { return RecordsEngine::File; }
 
-    std::unique_ptr<StatementEngine> prepare(const char* sql) override
+    std::unique_ptr<StatementEngine> prepare(const char* sql, StatementKind) override
     {
         return std::make_unique<FileStatement>(db_, sql);
     }

@@ -61,8 +61,8 @@ QString RecordsDatabase::queryText(const char* sql)
     return stmt.step() == Statement::Step::Row ? stmt.text(0) : QString();
 }
 
-Statement::Statement(RecordsDatabase& db, const char* sql)
-    : stmt_(db.connection().prepare(sql))
+Statement::Statement(RecordsDatabase& db, const char* sql, StatementKind kind)
+    : stmt_(db.connection().prepare(sql, kind))
 {
 }
 

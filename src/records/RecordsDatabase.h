@@ -60,7 +60,7 @@ private:
 // (0-based). Values are always bound, never pasted into the SQL.
 class Statement {
 public:
-    Statement(RecordsDatabase& db, const char* sql);
+    Statement(RecordsDatabase& db, const char* sql, StatementKind kind = StatementKind::Query);
     ~Statement();
     Statement(const Statement&) = delete;
     Statement& operator=(const Statement&) = delete;

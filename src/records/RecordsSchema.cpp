@@ -33,7 +33,7 @@ RecordsError setVersion(RecordsDatabase& db, int version)
             error = db.exec("DELETE FROM TAVRIN_SCHEMA");
         if (error != RecordsError::None)
             return error;
-        Statement stmt(db, "INSERT INTO TAVRIN_SCHEMA (VERSION) VALUES (?)");
+        Statement stmt(db, "INSERT INTO TAVRIN_SCHEMA (VERSION) VALUES (?)", StatementKind::Change);
         stmt.bind(1, version);
         return stmt.execute() ? RecordsError::None : stmt.error();
     }

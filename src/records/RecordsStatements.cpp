@@ -28,7 +28,7 @@ StoredBet readStoredBet(const Statement& stmt)
 
 RecordsError deleteCustomer(RecordsDatabase& db, const QString& number)
 {
-    Statement stmt(db, "DELETE FROM CUSTOM_H WHERE CUSTOM_NO = ?");
+    Statement stmt(db, "DELETE FROM CUSTOM_H WHERE CUSTOM_NO = ?", StatementKind::Change);
     stmt.bind(1, number);
     return run(stmt);
 }
@@ -46,8 +46,10 @@ void bindDayLimit(Statement& stmt, int index, const QString& dayLimit)
 
 RecordsError insertCustomer(RecordsDatabase& db, const CustomerRecord& customer)
 {
-    Statement stmt(db, "INSERT INTO CUSTOM_H (CUSTOM_NO, CUSTOM_NAME, TEL1, TEL2, MEMO1, DAY_LIMIT)"
-                       " VALUES (?, ?, ?, ?, ?, ?)");
+    Statement stmt(db,
+                   "INSERT INTO CUSTOM_H (CUSTOM_NO, CUSTOM_NAME, TEL1, TEL2, MEMO1, DAY_LIMIT)"
+                   " VALUES (?, ?, ?, ?, ?, ?)",
+                   StatementKind::Change);
     stmt.bind(1, customer.number);
     stmt.bind(2, customer.name);
     stmt.bind(3, customer.tel1);
@@ -59,7 +61,7 @@ RecordsError insertCustomer(RecordsDatabase& db, const CustomerRecord& customer)
 
 RecordsError deleteCustomerPurchases(RecordsDatabase& db, const QString& customerNo)
 {
-    Statement stmt(db, "DELETE FROM CUSTOM_D WHERE CUSTOM_NO = ?");
+    Statement stmt(db, "DELETE FROM CUSTOM_D WHERE CUSTOM_NO = ?", StatementKind::Change);
     stmt.bind(1, customerNo);
     return run(stmt);
 }
@@ -78,14 +80,14 @@ void bindBet(Statement& stmt, const PurchaseBet& bet)
 
 RecordsError deleteDraw(RecordsDatabase& db, double vouNo)
 {
-    Statement stmt(db, "DELETE FROM NUMERIC WHERE VOU_NO = ?");
+    Statement stmt(db, "DELETE FROM NUMERIC WHERE VOU_NO = ?", StatementKind::Change);
     stmt.bind(1, vouNo);
     return run(stmt);
 }
 
 RecordsError insertDraw(RecordsDatabase& db, double vouNo, const std::array<double, 4>& digits)
 {
-    Statement stmt(db, "INSERT INTO NUMERIC (VOU_NO, NO1, NO2, NO3, NO4) VALUES (?, ?, ?, ?, ?)");
+    Statement stmt(db, "INSERT INTO NUMERIC (VOU_NO, NO1, NO2, NO3, NO4) VALUES (?, ?, ?, ?, ?)", StatementKind::Change);
     stmt.bind(1, vouNo);
     for (int k = 0; k < 4; ++k)
         stmt.bind(2 + k, digits[k]);
@@ -96,7 +98,7 @@ RecordsError insertDraw(RecordsDatabase& db, double vouNo, const std::array<doub
 // time stamp are bound once.
 RecordsError insertPurchaseRows(RecordsDatabase& db, const Purchase& purchase)
 {
-    Statement stmt(db, InsertPurchaseRowSql);
+    Statement stmt(db, InsertPurchaseRowSql, StatementKind::RowsInsert);
     stmt.bind(1, purchase.customerNo);
     stmt.bind(2, purchase.salDate);
     stmt.bind(10, purchase.counter);
@@ -178,7 +180,7 @@ RecordsError PurchaseRows(RecordsDatabase& db, const QString& customerNo, const 
 
 RecordsError DeletePurchase(RecordsDatabase& db, const QString& customerNo, const QString& salDate)
 {
-    Statement stmt(db, "DELETE FROM CUSTOM_D WHERE CUSTOM_NO = ? AND SAL_DATE = ?");
+    Statement stmt(db, "DELETE FROM CUSTOM_D WHERE CUSTOM_NO = ? AND SAL_DATE = ?", StatementKind::Change);
     stmt.bind(1, customerNo);
     stmt.bind(2, salDate);
     return run(stmt);
@@ -187,7 +189,7 @@ RecordsError DeletePurchase(RecordsDatabase& db, const QString& customerNo, cons
 RecordsError InsertPurchaseRow(RecordsDatabase& db, const QString& customerNo, const QString& salDate,
                                const PurchaseBet& bet)
 {
-    Statement stmt(db, InsertPurchaseRowSql);
+    Statement stmt(db, InsertPurchaseRowSql, StatementKind::Change);
     stmt.bind(1, customerNo);
     stmt.bind(2, salDate);
     bindBet(stmt, bet);
@@ -323,7 +325,7 @@ RecordsError DeleteCustomerWithPurchases(RecordsDatabase& db, const QString& num
         [&] {
             // The customer row first: a save waiting on it then finds the
             // customer gone, and one that went first has its rows deleted here.
-            Statement stmt(db, "DELETE FROM CUSTOM_H WHERE CUSTOM_NO = ?");
+            Statement stmt(db, "DELETE FROM CUSTOM_H WHERE CUSTOM_NO = ?", StatementKind::Change);
             stmt.bind(1, number);
             return counted(stmt.change(), stmt);
         },
@@ -334,7 +336,8 @@ RecordsError ReplaceCustomer(RecordsDatabase& db, const CustomerRecord& customer
 {
     // An update of the stored row: a delete at another counter waiting on
     // it deletes the edited row, and an edit after a delete changes nothing.
-    Statement stmt(db, "UPDATE CUSTOM_H SET CUSTOM_NAME = ?, TEL1 = ?, TEL2 = ?, MEMO1 = ?, DAY_LIMIT = ? WHERE CUSTOM_NO = ?");
+    Statement stmt(db, "UPDATE CUSTOM_H SET CUSTOM_NAME = ?, TEL1 = ?, TEL2 = ?, MEMO1 = ?, DAY_LIMIT = ? WHERE CUSTOM_NO = ?",
+                   StatementKind::Change);
     stmt.bind(1, customer.name);
     stmt.bind(2, customer.tel1);
     stmt.bind(3, customer.tel2);
@@ -346,7 +349,7 @@ RecordsError ReplaceCustomer(RecordsDatabase& db, const CustomerRecord& customer
 
 RecordsError ReplaceDraw(RecordsDatabase& db, double vouNo, const std::array<double, 4>& digits)
 {
-    Statement stmt(db, "UPDATE NUMERIC SET NO1 = ?, NO2 = ?, NO3 = ?, NO4 = ? WHERE VOU_NO = ?");
+    Statement stmt(db, "UPDATE NUMERIC SET NO1 = ?, NO2 = ?, NO3 = ?, NO4 = ? WHERE VOU_NO = ?", StatementKind::Change);
     for (int k = 0; k < 4; ++k)
         stmt.bind(1 + k, digits[k]);
     stmt.bind(5, vouNo);

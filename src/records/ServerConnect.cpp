@@ -6,9 +6,7 @@
 #include "records/ServerSettings.h"
 #include "records/SocketWait.h"
 
-#include <QCoreApplication>
 #include <QDeadlineTimer>
-#include <QThread>
 
 #include <cstring>
 
@@ -18,15 +16,6 @@ void setError(RecordsError* error, RecordsError value)
 {
     if (error)
         *error = value;
-}
-
-// Lets the windows repaint while a connection is being opened on the
-// user-interface thread; what the user types meanwhile waits.
-void keepWindowsPainted()
-{
-    QCoreApplication* app = QCoreApplication::instance();
-    if (app && QThread::currentThread() == app->thread())
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 // Why a connection attempt failed: by the server's error code where it
@@ -65,13 +54,11 @@ PostgresPollingStatusType pollConnection(PGconn* conn, ConnStatusType& stage)
         if (deadline.hasExpired())
             return PGRES_POLLING_ACTIVE; // neither made nor failed: no answer in time
         const int ready = WaitForSocket(PQsocket(conn), polling == PGRES_POLLING_READING ? SocketReadable : SocketWritable,
-                                        static_cast<int>(std::min<qint64>(deadline.remainingTime(), 50)));
+                                        static_cast<int>(deadline.remainingTime()));
         if (ready < 0)
             break;
-        if (ready <= 0) {
-            keepWindowsPainted();
+        if (ready <= 0)
             continue;
-        }
         stage = PQstatus(conn);
         polling = PQconnectPoll(conn);
     }
@@ -84,7 +71,7 @@ PostgresPollingStatusType pollConnection(PGconn* conn, ConnStatusType& stage)
 RecordsError useSchema(ConnectionEngine& engine, const QString& schema)
 {
     const std::unique_ptr<StatementEngine> exists =
-        engine.prepare("SELECT nspname FROM pg_catalog.pg_namespace WHERE nspname = ?");
+        engine.prepare("SELECT nspname FROM pg_catalog.pg_namespace WHERE nspname = ?", StatementKind::Query);
     exists->bindText(1, schema);
     const StatementStep found = exists->step();
     if (found == StatementStep::Failed)
@@ -92,7 +79,8 @@ RecordsError useSchema(ConnectionEngine& engine, const QString& schema)
     if (found != StatementStep::Row)
         return RecordsError::ServerSettingRefused;
     const std::unique_ptr<StatementEngine> set =
-        engine.prepare("SELECT pg_catalog.set_config('search_path', pg_catalog.quote_ident(?), false)");
+        engine.prepare("SELECT pg_catalog.set_config('search_path', pg_catalog.quote_ident(?), false)",
+                       StatementKind::Query);
     set->bindText(1, schema);
     return set->step() == StatementStep::Row ? RecordsError::None : set->error();
 }

@@ -26,6 +26,13 @@ RecordsError ServerStateError(const char* state)
     return RecordsError::StatementFailed;
 }
 
+RecordsError ServerResultError(const ServerLink& link, const PGresult* result)
+{
+    if (link.isBad())
+        return RecordsError::ServerGone;
+    return ServerStateError(result ? PQresultErrorField(result, PG_DIAG_SQLSTATE) : nullptr);
+}
+
 ServerLink::ServerLink(PGconn* conn, int timeoutMs)
     : conn_(conn)
     , timeoutMs_(timeoutMs)

@@ -11,6 +11,10 @@
 // The error of a server's SQLSTATE code; StatementFailed for none.
 RecordsError ServerStateError(const char* state);
 
+class ServerLink;
+// The error of a failed result (ServerGone once the connection is bad).
+RecordsError ServerResultError(const ServerLink& link, const PGresult* result);
+
 // The engine over a connection libpq has opened, for ConnectServerEngine.
 class ConnectionEngine;
 std::unique_ptr<ConnectionEngine> MakeServerConnection(PGconn* conn, int timeoutMs);

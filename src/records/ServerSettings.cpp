@@ -6,6 +6,8 @@
 
 #include <QDir>
 
+#include <algorithm>
+
 #include <map>
 
 std::optional<ServerSettings> ReadServerSettings(const QString& programDir)
@@ -101,8 +103,9 @@ ServerOptions ServerConnectOptions(const ServerSettings& settings)
         {"keepalives_count", "3"},
         {"tcp_user_timeout", "10000"},
         // A change waits for another counter's lock as long as the file waits
-        // for its lock, then is told the records are busy.
-        {"options", "-c lock_timeout=" + QByteArray::number(DefaultBusyTimeoutMs)},
+        // for its lock (and well within the statement timeout), then is told
+        // the records are busy.
+        {"options", "-c lock_timeout=" + QByteArray::number(std::min(DefaultBusyTimeoutMs, settings.timeoutMs / 2))},
     };
     if (!settings.sslRootCert.isEmpty())
         options.emplace_back("sslrootcert", settings.sslRootCert.toUtf8());

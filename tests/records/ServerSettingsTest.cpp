@@ -63,6 +63,15 @@ TEST(ServerSettingsTest, TheConnectOptionsAskForChannelBindingWithTlsAndKeepaliv
         EXPECT_EQ(options["keepalives"], "1");
         EXPECT_EQ(options["sslrootcert"], "/x/ca.crt");
         EXPECT_EQ(options["host"], "127.0.0.1");
+        EXPECT_EQ(options["options"], "-c lock_timeout=3000");
+    }
+    // A lock wait is told busy before the statement timeout gives up.
+    ServerSettings quick = settingsFor("127.0.0.1", "require");
+    quick.timeoutMs = 1000;
+    for (const auto& [key, value] : ServerConnectOptions(quick)) {
+        if (key == "options") {
+            EXPECT_EQ(value, "-c lock_timeout=500");
+        }
     }
 }
 

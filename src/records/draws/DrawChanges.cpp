@@ -58,18 +58,18 @@ RecordsError putNumeric(RecordsDatabase& db, const DrawPeriod& period)
 {
     RecordsError error = RecordsError::None;
     if (period.star4.isEmpty()) {
-        Statement erase(db, "DELETE FROM NUMERIC WHERE VOU_NO = ?");
+        Statement erase(db, "DELETE FROM NUMERIC WHERE VOU_NO = ?", StatementKind::Change);
         erase.bind(1, static_cast<double>(period.vouNo));
         return run(erase);
     }
-    Statement update(db, "UPDATE NUMERIC SET NO1 = ?, NO2 = ?, NO3 = ?, NO4 = ? WHERE VOU_NO = ?");
+    Statement update(db, "UPDATE NUMERIC SET NO1 = ?, NO2 = ?, NO3 = ?, NO4 = ? WHERE VOU_NO = ?", StatementKind::Change);
     for (int k = 0; k < 4; ++k)
         update.bind(1 + k, period.star4[k].unicode() - u'0');
     update.bind(5, static_cast<double>(period.vouNo));
     const qint64 rows = change(update, &error);
     if (rows != 0)
         return error;
-    Statement insert(db, "INSERT INTO NUMERIC (VOU_NO, NO1, NO2, NO3, NO4) VALUES (?, ?, ?, ?, ?)");
+    Statement insert(db, "INSERT INTO NUMERIC (VOU_NO, NO1, NO2, NO3, NO4) VALUES (?, ?, ?, ?, ?)", StatementKind::Change);
     insert.bind(1, static_cast<double>(period.vouNo));
     for (int k = 0; k < 4; ++k)
         insert.bind(2 + k, period.star4[k].unicode() - u'0');
@@ -81,12 +81,12 @@ RecordsError putResult(RecordsDatabase& db, const DrawPeriod& period, Game game,
 {
     RecordsError error = RecordsError::None;
     if (digits.isEmpty()) {
-        Statement erase(db, "DELETE FROM DRAW_RESULT WHERE VOU_NO = ? AND GAME = ?");
+        Statement erase(db, "DELETE FROM DRAW_RESULT WHERE VOU_NO = ? AND GAME = ?", StatementKind::Change);
         erase.bind(1, static_cast<double>(period.vouNo));
         erase.bind(2, static_cast<int>(game));
         return run(erase);
     }
-    Statement update(db, "UPDATE DRAW_RESULT SET DRAW_DATE = ?, DIGITS = ? WHERE VOU_NO = ? AND GAME = ?");
+    Statement update(db, "UPDATE DRAW_RESULT SET DRAW_DATE = ?, DIGITS = ? WHERE VOU_NO = ? AND GAME = ?", StatementKind::Change);
     update.bind(1, period.date);
     update.bind(2, digits);
     update.bind(3, static_cast<double>(period.vouNo));
@@ -94,7 +94,7 @@ RecordsError putResult(RecordsDatabase& db, const DrawPeriod& period, Game game,
     const qint64 rows = change(update, &error);
     if (rows != 0)
         return error;
-    Statement insert(db, "INSERT INTO DRAW_RESULT (VOU_NO, GAME, DRAW_DATE, DIGITS) VALUES (?, ?, ?, ?)");
+    Statement insert(db, "INSERT INTO DRAW_RESULT (VOU_NO, GAME, DRAW_DATE, DIGITS) VALUES (?, ?, ?, ?)", StatementKind::Change);
     insert.bind(1, static_cast<double>(period.vouNo));
     insert.bind(2, static_cast<int>(game));
     insert.bind(3, period.date);
@@ -139,7 +139,7 @@ RecordsError ChangeStar4Digits(RecordsDatabase& db, qint64 vouNo, const std::arr
     }
     return inTransaction(db, [&](Transaction&) {
         RecordsError error = RecordsError::None;
-        Statement numeric(db, "UPDATE NUMERIC SET NO1 = ?, NO2 = ?, NO3 = ?, NO4 = ? WHERE VOU_NO = ?");
+        Statement numeric(db, "UPDATE NUMERIC SET NO1 = ?, NO2 = ?, NO3 = ?, NO4 = ? WHERE VOU_NO = ?", StatementKind::Change);
         for (int k = 0; k < 4; ++k)
             numeric.bind(1 + k, digits[static_cast<std::size_t>(k)]);
         numeric.bind(5, static_cast<double>(vouNo));
@@ -147,7 +147,7 @@ RecordsError ChangeStar4Digits(RecordsDatabase& db, qint64 vouNo, const std::arr
         if (rows <= 0)
             return rows == 0 ? RecordsError::Missing : error;
         // DRAW_RESULT's 4星彩 row, when the period has one, keeps the same digits.
-        Statement result(db, "UPDATE DRAW_RESULT SET DIGITS = ? WHERE VOU_NO = ? AND GAME = ?");
+        Statement result(db, "UPDATE DRAW_RESULT SET DIGITS = ? WHERE VOU_NO = ? AND GAME = ?", StatementKind::Change);
         result.bind(1, text);
         result.bind(2, static_cast<double>(vouNo));
         result.bind(3, static_cast<int>(Game::Star4));

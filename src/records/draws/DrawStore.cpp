@@ -240,11 +240,13 @@ RecordsError FindDrawPeriod(RecordsDatabase& db, qint64 vouNo, std::optional<Sto
 }
 
 DrawPeriodWriter::DrawPeriodWriter(Transaction& transaction)
-    : eraseResults_(transaction.database(), "DELETE FROM DRAW_RESULT WHERE VOU_NO = ?")
-    , eraseNumeric_(transaction.database(), "DELETE FROM NUMERIC WHERE VOU_NO = ?")
+    : eraseResults_(transaction.database(), "DELETE FROM DRAW_RESULT WHERE VOU_NO = ?", StatementKind::Change)
+    , eraseNumeric_(transaction.database(), "DELETE FROM NUMERIC WHERE VOU_NO = ?", StatementKind::Change)
     , insertResult_(transaction.database(),
-                    "INSERT INTO DRAW_RESULT (VOU_NO, GAME, DRAW_DATE, DIGITS) VALUES (?, ?, ?, ?)")
-    , insertNumeric_(transaction.database(), "INSERT INTO NUMERIC (VOU_NO, NO1, NO2, NO3, NO4) VALUES (?, ?, ?, ?, ?)")
+                    "INSERT INTO DRAW_RESULT (VOU_NO, GAME, DRAW_DATE, DIGITS) VALUES (?, ?, ?, ?)",
+                    StatementKind::RowsInsert)
+    , insertNumeric_(transaction.database(), "INSERT INTO NUMERIC (VOU_NO, NO1, NO2, NO3, NO4) VALUES (?, ?, ?, ?, ?)",
+                     StatementKind::RowsInsert)
 {
 }
 
