@@ -25,14 +25,15 @@ struct BoxOutlines {
     OutlineInk ink;
     BoxShape shape;
     std::vector<FoundBox> boxes;
+    double dpi = 0; // the image's
 };
 
 // Every closed outline in the slip's coloured ink (OutlineInk, learned from
 // the whole scan) whose inside is 0.8 to 15 mm across and about rectangular,
 // at `dpi` image pixels per inch, its centre measured from its lines along
 // the slip's axes, which lie turned by `angle` radians in the image, with
-// the boxes about `pitch` pixels apart along them (or as the boxes found
-// show, when empty). Boxes whose outline a mark or stain breaks open are not
+// the boxes about `pitch` pixels apart along them at the closest (or as the
+// boxes found show, when empty). Boxes whose outline a mark or stain breaks open are not
 // among them.
 BoxOutlines FindBoxOutlines(const QImage& image, double dpi, double angle = 0, QSizeF pitch = {},
                             ScanWork* work = nullptr);
@@ -47,6 +48,7 @@ enum class BoxGridProblem {
     RowNotPlaced, // the marks of `row` meet no row of boxes
     NoFit, // the boxes do not make the pattern's grid (`matched`, `leftOver`, `rmsMm`)
     ReferenceBoxMissing, // the box of reference mark `reference` shows no outline
+    TooSoft, // below 200 dpi, reference mark `reference` is printed onto a line of its box
 };
 
 // The rows placed apart from the digit rows.
@@ -76,8 +78,9 @@ struct BoxGridFit {
 // Fits the box grid to the outlines found for the pattern `marks` found in
 // the same image, printed with `printed` on a slip of type `slip`. Refuses,
 // with the cause, when too few boxes match, when the grid or one of its rows
-// could as well lie one box over, or when a reference mark's box shows no
-// outline.
+// could as well lie one box over, when a reference mark's box shows no
+// outline, or when below 200 dpi a reference mark is printed onto a line of
+// its box (the line is not told from the mark's edge there).
 BoxGridFit FitBoxGrid(const BoxOutlines& outlines, const ScanMarks& marks, const PrintGeometry& printed, SlipType slip);
 
 // FindBoxOutlines along the marks' own turn, then FitBoxGrid: what

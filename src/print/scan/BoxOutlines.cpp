@@ -144,6 +144,7 @@ BoxOutlines FindBoxOutlines(const QImage& source, double dpi, double angle, QSiz
         ? source
         : source.convertToFormat(QImage::Format_RGB32);
     outlines.image = image;
+    outlines.dpi = dpi;
     const OutlineInk ink = OutlineInk::Learn(image, image.rect());
     outlines.ink = ink;
     const int w = image.width();
