@@ -100,8 +100,9 @@ double BoxPitch(const std::vector<QPointF>& boxes, bool across, double printed)
     return steps[steps.size() / 2];
 }
 
-// How far the found boxes nearest `at` lie from the grid `stage`: a bent
-// slip moves its boxes off the straight grid, neighbours alike.
+// How far the found boxes nearest `at` (but the one there) lie from the grid
+// `stage`: a bent slip moves its boxes off the straight grid, neighbours
+// alike.
 QPointF NeighbourShift(const GridFitter& fitter, const GridStage& stage, QPointF at)
 {
     std::vector<std::pair<double, QPointF>> near;
@@ -109,8 +110,9 @@ QPointF NeighbourShift(const GridFitter& fitter, const GridStage& stage, QPointF
         if (stage.boxOf[k] < 0)
             continue;
         const QPointF grid = fitter.centre(stage.model, fitter.pattern()[k]);
-        near.emplace_back(std::hypot(grid.x() - at.x(), grid.y() - at.y()),
-                          fitter.boxes()[std::size_t(stage.boxOf[k])] - grid);
+        const double distance = std::hypot(grid.x() - at.x(), grid.y() - at.y());
+        if (distance > 1) // not the box itself
+            near.emplace_back(distance, fitter.boxes()[std::size_t(stage.boxOf[k])] - grid);
     }
     const std::size_t count = std::min(near.size(), NeighbourCount);
     std::partial_sort(near.begin(), near.begin() + static_cast<std::ptrdiff_t>(count), near.end(),
@@ -232,15 +234,11 @@ BoxGridFit FitBoxGrid(const BoxOutlines& outlines, const ScanMarks& marks, const
         fit.problem = BoxGridProblem::NoFit;
         return fit;
     }
-    // Each reference box from its own outline; one the outlines found missed
-    // is measured where the grid puts it, moved as its neighbours are.
+    // Each reference box from its own outline, measured from where the grid
+    // puts it, moved as its neighbours are: the inside a mark leaves of a
+    // box may lie well off its centre.
     for (int i = 0; i < ReferenceMarkCount; ++i) {
         const int j = marks.referencePattern[i];
-        const int box = all.boxOf[std::size_t(j)];
-        if (box >= 0) {
-            fit.references[i] = toImage.map(boxes[std::size_t(box)]);
-            continue;
-        }
         const QPointF grid = fitter.centre(all.model, pattern[std::size_t(j)]);
         const QPointF guess = toImage.map(grid + NeighbourShift(fitter, all, grid));
         const std::optional<MeasuredBox> measured =
