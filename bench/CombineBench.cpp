@@ -1,8 +1,10 @@
+#include "BenchHeap.h"
 #include "support/RecordingServices.h"
 #include "app/frmTavrin.h"
 #include "base/GridData.h"
 #include "combine/ResultSet.h"
 #include "combine/StandardCombination.h"
+#include "heap/HeapInUse.h"
 #include "shell/Messages.h"
 
 #include <QApplication>
@@ -13,7 +15,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <malloc.h>
 
 namespace {
 
@@ -29,12 +30,6 @@ Selection everythingTicked()
     return all;
 }
 
-std::size_t heapInUse()
-{
-    const struct mallinfo2 info = mallinfo2();
-    return info.uordblks + info.hblkhd;
-}
-
 // Every digit in all ten columns and all five play types: 10,000 + 10,000 +
 // 1,000 + 1,000 + 1,000 bets, each run replacing the one before as in the
 // program.
@@ -48,11 +43,11 @@ void StandardCombinationWorstCase(benchmark::State& state)
     }
 
     // Heap held by one filled result set.
-    const std::size_t before = heapInUse();
+    const std::size_t before = HeapInUse();
     {
         auto filled = std::make_unique<ResultSet>();
         RunStandardCombination(all, *filled, ColumnWidthTwips);
-        state.counters["result_set_MB"] = static_cast<double>(heapInUse() - before) / (1024.0 * 1024.0);
+        state.counters["result_set_MB"] = static_cast<double>(HeapInUse() - before) / (1024.0 * 1024.0);
         state.counters["bets"] =
             filled->betCount(0) + filled->betCount(1) + filled->betCount(2) + filled->betCount(3) + filled->betCount(4);
     }

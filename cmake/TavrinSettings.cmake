@@ -31,3 +31,12 @@ if(TAVRIN_SANITIZE)
   target_compile_options(tavrin_settings INTERFACE ${_tavrin_san})
   target_link_options(tavrin_settings INTERFACE ${_tavrin_san})
 endif()
+
+# What differs between Linux and Windows lives in a file per platform,
+# <name>_posix.cpp or <name>_windows.cpp, chosen here once.
+if(WIN32)
+  set(TAVRIN_PLATFORM windows)
+  target_compile_definitions(tavrin_settings INTERFACE UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX)
+else()
+  set(TAVRIN_PLATFORM posix)
+endif()

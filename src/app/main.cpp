@@ -1,6 +1,7 @@
 #include "app/frmTavrin.h"
 #include "base/Clock.h"
 #include "base/ProgramFiles.h"
+#include "base/ProgramFont.h"
 #include "base/TerminationSignal.h"
 #include "print/windows/SlipJobs.h"
 #include "records/RecordsFile.h"
@@ -41,7 +42,8 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tavrin"));
     QApplication::setDesktopFileName(QStringLiteral("tw.tavrin.Tavrin"));
-    QFont font(QStringLiteral("WenQuanYi Micro Hei"));
+    QFont font;
+    font.setFamilies(ProgramFontFamilies());
     font.setPointSize(11);
     QApplication::setFont(font);
     InstallQtTranslations();

@@ -1,43 +1,22 @@
 #include "base/AtomicFile.h"
 
+#include "base/WriteFailureReasons.h"
+
 #include <QFileInfo>
 #include <QSaveFile>
-
-#include <cerrno>
-#include <iterator>
 
 namespace {
 
 // Links followed before a chain counts as a loop (the kernel's own limit).
 constexpr int MaxLinkHops = 40;
 
-struct ErrnoReason {
-    int code;
-    const char16_t* reason;
-};
-
-// What the system's reasons for a failed write mean to the user.
-constexpr ErrnoReason ErrnoReasons[] = {
-    {ENOSPC, u"磁碟空間已滿"},
-    {EDQUOT, u"磁碟配額已用完"},
-    {EFBIG, u"檔案大小超過系統限制"},
-    {EACCES, u"沒有寫入這個檔案的權限"},
-    {EPERM, u"沒有寫入這個檔案的權限"},
-    {EROFS, u"磁碟是唯讀的，不能寫入"},
-    {ENOENT, u"找不到資料夾"},
-    {ENOTDIR, u"找不到資料夾"},
-    {ENAMETOOLONG, u"檔案名稱太長"},
-    {EIO, u"磁碟讀寫錯誤"},
-    {EMFILE, u"同時開啟的檔案太多"},
-};
-
 // Qt reports the system's reason as its text (qt_error_string); the text
-// names the errno it came from.
+// names the system's error code it came from.
 QString ReasonFor(const QSaveFile& file)
 {
     const QString said = file.errorString();
     if (!said.isEmpty()) {
-        for (const ErrnoReason& known : ErrnoReasons)
+        for (const WriteFailureReason& known : WriteFailureReasons())
             if (said.contains(qt_error_string(known.code)))
                 return QString::fromUtf16(known.reason);
     }
@@ -90,7 +69,7 @@ QString WritableFileTarget(const QString& path, QString* error)
     return target;
 }
 
-bool WriteFileAtomically(const QString& path, const QByteArray& content, QString* error)
+bool WriteFileAtomically(const QString& path, const QByteArray& content, QString* error, FileAccess access)
 {
     const QString target = WritableFileTarget(path, error);
     if (target.isEmpty())
@@ -99,7 +78,11 @@ bool WriteFileAtomically(const QString& path, const QByteArray& content, QString
     // Unbuffered, so that a short write (full disk, file size limit) shows at
     // once with the system's reason; commit() alone would put the cut file
     // in place of the old.
-    const bool written = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && WriteAll(file, content) &&
+    const bool opened = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    // Set on the new file before it holds a byte, so no one else ever reads it.
+    const bool allowed = !opened || access == FileAccess::AsBefore ||
+        file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    const bool written = opened && allowed && WriteAll(file, content) &&
         file.flush() && file.size() == content.size() && file.commit();
     if (!written) {
         Report(error, ReasonFor(file));

@@ -8,7 +8,6 @@
 #include <QStandardPaths>
 #include <QTemporaryFile>
 
-#include <array>
 
 bool DirectoryWritable(const QString& dir)
 {
@@ -16,22 +15,6 @@ bool DirectoryWritable(const QString& dir)
     // the superuser all differ from them. Creating a file does.
     QTemporaryFile probe(QDir(dir).filePath(QStringLiteral(".tavrin-write-test-XXXXXX")));
     return probe.open();
-}
-
-bool PackageManagedDirectory(const QString& dir)
-{
-    // Resolve links (/bin is often a link to /usr/bin) and "..".
-    const QString canonical = QFileInfo(dir).canonicalFilePath();
-    const QString path = (canonical.isEmpty() ? QDir::cleanPath(QDir(dir).absolutePath()) : canonical) + u'/';
-    if (path.startsWith(u"/usr/local/"))
-        return false; // the local administrator's, not the package manager's
-    static constexpr std::array<QStringView, 6> Managed = {u"/usr/", u"/bin/",   u"/sbin/",
-                                                           u"/lib/", u"/lib64/", u"/opt/"};
-    for (QStringView prefix : Managed) {
-        if (path.startsWith(prefix))
-            return true;
-    }
-    return false;
 }
 
 bool BuildFolder(const QString& dir)

@@ -44,5 +44,6 @@ bool DirectoryWritable(const QString& dir);
 
 // Whether `dir` lies in the system's program folders, which belong to the
 // package manager: /usr (but not /usr/local), /bin, /sbin, /lib, /lib64 and
-// /opt, after links are resolved.
+// /opt, after links are resolved; on Windows Program Files, which belongs to
+// the installer. Each platform's rule is in its own ManagedFolders_*.cpp.
 bool PackageManagedDirectory(const QString& dir);

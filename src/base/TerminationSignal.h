@@ -2,12 +2,12 @@
 
 #include <QObject>
 
-class QSocketNotifier;
-
-// Delivers SIGTERM and SIGINT on the event loop as `received()`, so that the
-// program can close its main window as when the user closes it, instead of
-// being cut off. One instance at a time; the signals' previous handling comes
-// back when it is destroyed.
+// Delivers a request to end the program on the event loop as `received()`,
+// so that the program can close its main window as when the user closes it,
+// instead of being cut off: SIGTERM and SIGINT on Linux; on Windows the end
+// of the session (log-off, shut-down) and the console's Ctrl+C, Ctrl+Break and
+// close. One instance at a time; the previous handling comes back when it is
+// destroyed. Each platform's handling is in its own TerminationSignal_*.cpp.
 class TerminationSignal : public QObject {
     Q_OBJECT
 
@@ -19,7 +19,6 @@ Q_SIGNALS:
     void received();
 
 private:
-    void readSignal();
-
-    QSocketNotifier* notifier_ = nullptr;
+    // What tells of the request on this platform (owned by this object).
+    QObject* source_ = nullptr;
 };

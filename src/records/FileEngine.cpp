@@ -2,7 +2,6 @@
 #include "records/ConnectionEngine.h"
 #include "records/NumberTexts.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 #include <sqlcipher/sqlite3.h>
@@ -50,7 +49,8 @@ void setError(RecordsError* error, RecordsError value)
 sqlite3* connect(const QString& path, const QString& key, int flags, int busyTimeoutMs)
 {
     sqlite3* db = nullptr;
-    const QByteArray file = QFile::encodeName(path);
+    // SQLite takes UTF-8 names on every system (on Windows the local code page would lose Chinese names).
+    const QByteArray file = path.toUtf8();
     if (sqlite3_open_v2(file.constData(), &db, flags, nullptr) != SQLITE_OK) {
         sqlite3_close(db);
         return nullptr;
@@ -149,6 +149,13 @@ public:
         return StatementStep::Failed;
     }
 
+    qint64 change() override
+    {
+        if (step() != StatementStep::Done)
+            return -1;
+        return sqlite3_changes(sqlite3_db_handle(stmt_));
+    }
+
     void reset() override
     {
         if (stmt_)
@@ -221,7 +228,7 @@ public:
 
     RecordsEngine kind() const override { return RecordsEngine::File; }
 
-    std::unique_ptr<StatementEngine> prepare(const char* sql) override
+    std::unique_ptr<StatementEngine> prepare(const char* sql, StatementKind) override
     {
         return std::make_unique<FileStatement>(db_, sql);
     }

@@ -1,3 +1,4 @@
+#include "analysis/windows/frmPayoff.h"
 #include "app/frmTavrin.h"
 #include "combine/RememberedSelection.h"
 #include "filter/ConditionSettings.h"
@@ -250,6 +251,31 @@ TEST_F(ResultsExtrasTest, CsvAndBetListOfTheResultsPage)
     press(QStringLiteral("cmdList"));
     EXPECT_EQ(title, QStringLiteral("投注明細"));
     EXPECT_EQ(pages, 1);
+}
+
+TEST_F(ResultsExtrasTest, PayoffAnalysesTheTickedStraightBets)
+{
+    combine();
+    // Four bets of 25 元, none sharing its last two digits with another: 4 %.
+    QString chance;
+    QTimer::singleShot(0, [&] {
+        auto* payoff = qobject_cast<frmPayoff*>(QApplication::activeModalWidget());
+        ASSERT_NE(payoff, nullptr);
+        chance = payoff->findChild<QLabel*>(QStringLiteral("lblChance"))->text();
+        EXPECT_EQ(payoff->findChild<QLabel*>(QStringLiteral("lblCost"))->text(), QStringLiteral("投注金額 100 元"));
+        payoff->reject();
+    });
+    press(QStringLiteral("cmdPayoff"));
+    EXPECT_TRUE(chance.startsWith(QStringLiteral("中獎機率 2%"))) << chance.toStdString(); // 57 and 58: two endings
+    EXPECT_TRUE(recorded.messages.shown.isEmpty());
+
+    // Nothing of 四星正彩 or 三星正彩 ticked: nothing to analyse.
+    press(QStringLiteral("cmdBack"));
+    tick(QStringLiteral("chkPlay_0"));
+    press(QStringLiteral("cmdCombine"));
+    recorded.messages.shown.clear();
+    press(QStringLiteral("cmdPayoff"));
+    EXPECT_EQ(recorded.messages.shown, QStringList{QStringLiteral("沒有可分析的投注 !!")});
 }
 
 TEST_F(ResultsExtrasTest, TheSelectionComesBackAtTheNextStart)

@@ -4,10 +4,15 @@
 #include "shell/WindowServices.h"
 
 #include <QAbstractButton>
+#include <QAbstractProxyModel>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QFileSystemModel>
+#include <QLocale>
+#include <QTest>
 #include <QLabel>
 #include <QMessageBox>
 #include <QScopeGuard>
@@ -88,20 +93,36 @@ TEST(QtDialogsTest, SpeakChineseAndOpenInTheDocumentsFolderThenTheLastFolder)
     const QString scan = scans + QStringLiteral("/slip.png");
     QFile(scan).open(QIODevice::WriteOnly);
 
+    const QString stubs = QDir(documents).filePath(QStringLiteral("存根"));
+    ASSERT_TRUE(QDir().mkpath(stubs));
+
     DialogFileChoosers files;
-    QString firstFolder, lookIn;
+    QString firstFolder, lookIn, type, time;
     whenModalOpens([&](QWidget* modal) {
         auto* dialog = qobject_cast<QFileDialog*>(modal);
         ASSERT_NE(dialog, nullptr);
         firstFolder = dialog->directory().absolutePath();
         if (auto* label = dialog->findChild<QLabel*>(QStringLiteral("lookInLabel")))
             lookIn = label->text();
+        // A folder's type and time as the list shows them, once it has read the folder.
+        QAbstractProxyModel* shown = dialog->proxyModel();
+        ASSERT_NE(shown, nullptr);
+        auto* listed = qobject_cast<QFileSystemModel*>(shown->sourceModel());
+        ASSERT_NE(listed, nullptr);
+        const QModelIndex row = shown->mapFromSource(listed->index(stubs));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !row.siblingAtColumn(3).data().toString().isEmpty(); }));
+        type = row.siblingAtColumn(2).data().toString();
+        time = row.siblingAtColumn(3).data().toString();
         dialog->selectFile(scan);
         static_cast<QDialog*>(dialog)->accept();
     });
     EXPECT_EQ(files.openFile(nullptr, QStringLiteral("讀取掃描圖檔"), QStringLiteral("圖檔 (*.png)")), scan);
     EXPECT_EQ(firstFolder, QDir(documents).absolutePath());
     EXPECT_TRUE(hasChinese(lookIn)) << lookIn.toStdString();
+    // Whatever the machine's locale: Chinese file types, Taiwan's dates.
+    EXPECT_EQ(type, QStringLiteral("資料夾"));
+    EXPECT_EQ(time, QFileInfo(stubs).lastModified().toString(QStringLiteral("yyyy/MM/dd HH:mm")));
+    EXPECT_EQ(QLocale().name(), QStringLiteral("zh_TW"));
 
     QString secondFolder;
     whenModalOpens([&](QWidget* modal) {

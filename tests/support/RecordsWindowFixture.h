@@ -25,6 +25,10 @@
 // messages and questions, and helpers that drive a window as a user would.
 class RecordsWindowTest : public testing::Test {
 protected:
+    // A write lock another connection holds is given up on soon: the tests
+    // that hold one need not wait out the program's timeout.
+    RecordsWindowTest() { recorded.services.subsystems.set(RecordsWait{200}); }
+
     QTemporaryDir dir;
     RecordingServices recorded;
     RecordingMessages& messages = recorded.messages;

@@ -1,5 +1,6 @@
-#include "print/scan/BoxGrid.h"
+#include "print/scan/BoxOutlines.h"
 
+#include "print/scan/DarkShapes.h"
 #include "print/scan/ScanWork.h"
 
 #include <algorithm>

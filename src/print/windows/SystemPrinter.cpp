@@ -2,15 +2,12 @@
 
 #include "print/PrinterChoice.h"
 #include "print/PrinterFactory.h"
-#include "print/windows/CupsJobs.h"
+#include "print/windows/PrintJob.h"
 
 #include <QPrinter>
 #include <QPrinterInfo>
 
 namespace {
-
-// Device pixels per inch of the PDF handed to the printer.
-constexpr int PdfResolution = 1200;
 
 // The printer's sheet as its driver describes it.
 QPageLayout LayoutOf(const QPrinterInfo& info)
@@ -44,30 +41,19 @@ SystemPrinter::SystemPrinter(const QPrinterInfo& printer, const QString& documen
     : name_(printer.printerName())
     , documentName_(documentName)
     , layout_(LayoutOf(printer))
-    , buffer_(std::make_unique<QBuffer>())
-    , writer_(std::make_unique<QPdfWriter>(buffer_.get()))
-    , painter_(*writer_)
+    , job_(std::make_unique<PrintJob>(name_, documentName_, layout_))
+    , painter_(job_->device())
 {
-    writer_->setResolution(PdfResolution);
-    writer_->setPageLayout(layout_);
 }
 
 SystemPrinter::~SystemPrinter() = default;
 
 void SystemPrinter::startDocument()
 {
-    // The painter lets go of the last writer before it goes.
-    pdf_.clear();
-    auto buffer = std::make_unique<QBuffer>(&pdf_);
-    buffer->open(QIODevice::WriteOnly);
-    auto writer = std::make_unique<QPdfWriter>(buffer.get());
-    writer->setCreator(QStringLiteral("Tavrin"));
-    writer->setTitle(documentName_);
-    writer->setResolution(PdfResolution);
-    writer->setPageLayout(layout_);
-    painter_.setDevice(*writer);
-    writer_ = std::move(writer);
-    buffer_ = std::move(buffer);
+    // The painter lets go of the last job's device before it goes.
+    auto job = std::make_unique<PrintJob>(name_, documentName_, layout_);
+    painter_.setDevice(job->device());
+    job_ = std::move(job);
 }
 
 void SystemPrinter::setPageLayout(const QPageLayout& layout)
@@ -75,8 +61,8 @@ void SystemPrinter::setPageLayout(const QPageLayout& layout)
     if (!betweenDocuments_ || !layout.isValid())
         return;
     layout_ = layout;
-    // The writer of the next document takes it now, so width() and height() tell its drawable area.
-    writer_->setPageLayout(layout_);
+    // The job of the next document takes it now, so width() and height() tell its drawable area.
+    job_->setPageLayout(layout_);
 }
 
 QPointF SystemPrinter::drawableOriginPoints() const
@@ -133,8 +119,7 @@ bool SystemPrinter::endDoc()
     betweenDocuments_ = true;
     if (!hadDocument || !drawn)
         return drawn;
-    const CupsJobOutcome job = SubmitPdfJob(name_, documentName_, pdf_, layout_.pageSize().key(),
-                                            layout_.orientation() == QPageLayout::Landscape);
+    const PrintJobOutcome job = job_->finish();
     jobError_ = job.reason;
     return job.handedOver;
 }

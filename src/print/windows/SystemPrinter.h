@@ -3,22 +3,21 @@
 #include "print/PainterPrinter.h"
 #include "print/Printer.h"
 
-#include <QByteArray>
-#include <QBuffer>
 #include <QPageLayout>
-#include <QPdfWriter>
 #include <QString>
 #include <QStringList>
 
 #include <memory>
 
+class PrintJob;
 class QPrinterInfo;
 
 // A printer of the system: each document is drawn through a PainterPrinter
-// into a PDF on the printer's own sheet (its page size and unprintable
-// margins, so that twips start at the drawable area's corner) and handed to
-// CUPS as one job, which is then checked (see SubmitPdfJob): a job the queue
-// refuses, cancels or cannot print fails the document with the reason.
+// onto the printer's own sheet (its page size and unprintable margins, so
+// that twips start at the drawable area's corner) as one job (PrintJob: a PDF
+// handed to CUPS on Linux, Qt's Windows print support on Windows), which is
+// then checked: a job the system refuses, cancels or cannot print fails the
+// document with the reason.
 // Without a printer nothing is made at all: never a file in place of a job.
 class SystemPrinter final : public Printer {
 public:
@@ -67,9 +66,8 @@ private:
     QString name_;
     QString documentName_;
     QPageLayout layout_;
-    QByteArray pdf_;
-    std::unique_ptr<QBuffer> buffer_;
-    std::unique_ptr<QPdfWriter> writer_;
+    // The current document's job, or the next one's between documents.
+    std::unique_ptr<PrintJob> job_;
     PainterPrinter painter_;
     QString jobError_;
     bool betweenDocuments_ = true;

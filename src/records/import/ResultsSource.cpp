@@ -1,12 +1,12 @@
 #include "records/import/ResultsSource.h"
 
+#include "records/import/OpenNoWait.h"
 #include "records/import/ShownText.h"
 #include "records/import/WholeFileRead.h"
 
 #include <QFileInfo>
 
 #include <cerrno>
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -18,8 +18,7 @@ enum class FileProblem { None, Missing, Directory, NotRegular, Unreadable, Empty
 // regular file, whole.
 FileProblem readRegularFile(const QString& path, QByteArray& out)
 {
-    const QByteArray local = QFile::encodeName(path);
-    const int fd = ::open(local.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const int fd = OpenForReadingNoWait(path);
     if (fd < 0)
         return errno == ENOENT || errno == ENOTDIR ? FileProblem::Missing : FileProblem::Unreadable;
     struct stat info {};

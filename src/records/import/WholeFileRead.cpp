@@ -1,15 +1,12 @@
 #include "records/import/WholeFileRead.h"
 
+#include "records/import/OpenNoWait.h"
+
 #include <cerrno>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
-
-bool sameFile(const struct stat& a, const struct stat& b)
-{
-    return a.st_size == b.st_size && a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec;
-}
 
 // One read that waits out signals; -1 on an error.
 ssize_t readSome(int fd, char* into, std::size_t bytes)
@@ -46,7 +43,7 @@ WholeFileRead ReadWholeFile(int fd, QByteArray& out, qint64 chunkBytes, const st
     if (more < 0)
         return WholeFileRead::Failed;
     struct stat after {};
-    if (more > 0 || ::fstat(fd, &after) != 0 || !sameFile(before, after))
+    if (more > 0 || ::fstat(fd, &after) != 0 || !SameSizeAndTime(before, after))
         return WholeFileRead::Changed;
     return WholeFileRead::Read;
 }

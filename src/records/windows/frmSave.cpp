@@ -5,6 +5,8 @@
 #include "records/PurchaseEntry.h"
 #include "records/PurchaseRows.h"
 #include "records/RecordsStatements.h"
+#include "records/ledger/DayLimit.h"
+#include "records/ledger/ShopCounter.h"
 #include "records/SamePurchase.h"
 #include "records/windows/NoticePanel.h"
 #include "records/windows/CustomerWindow.h"
@@ -42,6 +44,8 @@ void frmSave::createControls()
     mfgCustom_H_ = new GridView(this);
     mfgCustom_H_->setObjectName(QStringLiteral("mfgCustom_H"));
     mfgCustom_H_->setGrid(customers_);
+    // A long name gets the room the grid has free; a tooltip shows one cut off.
+    mfgCustom_H_->setStretchColumn(1);
     mfgCustom_H_->setSelectionBehavior(QAbstractItemView::SelectRows);
     // Moving through the grid by keyboard changes the current row as a click
     // does.
@@ -49,7 +53,7 @@ void frmSave::createControls()
             [this](const QModelIndex& current) {
                 // The view also moves its cursor on its own (when it takes
                 // the focus, say); only a customer row counts.
-                if (current.isValid() && current.row() >= 1 && current.row() < customers_.rows() - 1)
+                if (current.isValid() && current.row() >= 1 && current.row() <= customers_.itemCount())
                     customers_.setRow(current.row());
             });
 
@@ -82,26 +86,14 @@ void frmSave::createControls()
 
 void frmSave::SetupCustomerGrid()
 {
-    customers_.setRows(2);
-    customers_.clear();
-    customers_.setTextAt(0, 0, QStringLiteral("客戶編號"));
-    customers_.setTextAt(0, 1, QStringLiteral("客戶姓名"));
-    const int width = LetterWidthTwips(*this, 15);
-    for (int c = 0; c < customers_.cols(); ++c) {
-        customers_.setColAlignment(c, Qt::AlignHCenter | Qt::AlignTop);
-        customers_.setColWidth(c, width);
-    }
+    ::SetupCustomerGrid(customers_, LetterWidthTwips(*this, 15));
     customers_.setRow(0);
 }
 
 void frmSave::LoadCustomers()
 {
-    if (!connectRecords())
+    if (!loadCustomers(customers_))
         return;
-    std::vector<CustomerRecord> list;
-    if (!succeeded(CustomerList(*db(), list)))
-        return;
-    AppendCustomerRows(customers_, list);
     // The current row is the last customer written, or the header row.
     customers_.setRow(customers_.itemCount());
     if (customers_.row() > 0)
@@ -139,11 +131,23 @@ void frmSave::cmdPrint_Click()
     if (!differentOrConfirmed(number))
         return;
 
+    // A customer with a daily limit is asked about a purchase that goes past it.
+    QString limit;
+    if (!succeeded(CustomerDayLimit(*db(), number, limit)))
+        return;
+    if (!limit.isEmpty()) {
+        QString overLimit;
+        if (!succeeded(DayLimitQuestion(*db(), PurchaseFromResults(results_, selection_, number, clock_), overLimit)))
+            return;
+        if (!overLimit.isEmpty() && !questions_.Ask(QStringLiteral("提示訊息"), overLimit))
+            return;
+    }
     RecordsError failure = RecordsError::None;
     Purchase purchase;
     {
         NoticeGuard notice(*picMsg_, *this);
         purchase = PurchaseFromResults(results_, selection_, number, clock_);
+        purchase.counter = ReadCounterName(programDir());
         failure = SaveCustomerPurchase(*db(), purchase);
     }
     if (failure == RecordsError::None) {

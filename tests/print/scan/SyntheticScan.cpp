@@ -92,22 +92,6 @@ QPointF PrinterDistortion::map(QPointF twips) const
     return {scaleX * twips.x() + shiftXMm * TwipsPerMm, scaleY * twips.y() + shiftYMm * TwipsPerMm};
 }
 
-PrintGeometry SmallMarkGeometry()
-{
-    PrintGeometry g;
-    g.TOP = 1270;
-    g.LEFT = 4300;
-    g.DOT_W = 60;
-    g.DOT_H = 60;
-    g.DOT2DOT_W = 300;
-    g.DOT2DOT_H = 240;
-    g.DOT2AMT = 530;
-    g.FIX = 0;
-    g.MD = 500;
-    g.P_HEIGHT = 1520;
-    return g;
-}
-
 SyntheticScan RenderSyntheticScan(const SyntheticSlip& slip)
 {
     SyntheticScan scan;

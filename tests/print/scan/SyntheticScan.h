@@ -1,6 +1,7 @@
 #pragma once
 
 #include "print/PrintGeometry.h"
+#include "support/TestGeometries.h"
 
 #include <QColor>
 #include <QImage>
@@ -67,10 +68,6 @@ struct SyntheticScan {
 
 SyntheticScan RenderSyntheticScan(const SyntheticSlip& slip);
 
-// Small marks (about 1 mm) at a laser printer's values from the calibration
-// window's reference list, with the multi-draw rows above the bet areas so
-// that no two marks of the pattern touch.
-PrintGeometry SmallMarkGeometry();
 
 // A geometry a few twips off `g` in every solved field: what the printer was
 // given before calibration.

@@ -37,8 +37,13 @@ TerminationSignal::TerminationSignal(QObject* parent)
         return; // the signals keep their default: the program ends at once
     writeEnd = ends[0];
     readEnd = ends[1];
-    notifier_ = new QSocketNotifier(readEnd, QSocketNotifier::Read, this);
-    connect(notifier_, &QSocketNotifier::activated, this, &TerminationSignal::readSignal);
+    auto* notifier = new QSocketNotifier(readEnd, QSocketNotifier::Read, this);
+    connect(notifier, &QSocketNotifier::activated, this, [this] {
+        char byte = 0;
+        if (::read(readEnd, &byte, 1) == 1)
+            Q_EMIT received();
+    });
+    source_ = notifier;
 
     struct sigaction action {};
     action.sa_handler = onSignal;
@@ -50,19 +55,12 @@ TerminationSignal::TerminationSignal(QObject* parent)
 
 TerminationSignal::~TerminationSignal()
 {
-    if (!notifier_)
+    if (!source_)
         return;
     for (std::size_t i = 0; i < HandledSignals.size(); ++i)
         ::sigaction(HandledSignals[i], &previous[i], nullptr);
-    delete notifier_;
+    delete source_;
     ::close(writeEnd);
     ::close(readEnd);
     writeEnd = readEnd = -1;
-}
-
-void TerminationSignal::readSignal()
-{
-    char byte = 0;
-    if (::read(readEnd, &byte, 1) == 1)
-        Q_EMIT received();
 }

@@ -1,0 +1,14 @@
+#include "heap/HeapInUse.h"
+
+#include <windows.h>
+#include <psapi.h>
+
+std::size_t HeapInUse()
+{
+    PROCESS_MEMORY_COUNTERS_EX counters{};
+    counters.cb = sizeof(counters);
+    if (!::GetProcessMemoryInfo(::GetCurrentProcess(), reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&counters),
+                                sizeof(counters)))
+        return 0;
+    return counters.PrivateUsage;
+}

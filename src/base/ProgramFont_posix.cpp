@@ -1,0 +1,6 @@
+#include "base/ProgramFont.h"
+
+QStringList ProgramFontFamilies()
+{
+    return {QStringLiteral("WenQuanYi Micro Hei")};
+}
