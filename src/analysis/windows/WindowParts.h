@@ -2,13 +2,20 @@
 
 #include <QString>
 
-class QPushButton;
+#include <functional>
+
+class QBoxLayout;
+class QDialog;
 class QWidget;
 struct WindowServices;
 
 // What the analysis windows share: their buttons, and the PDF file chosen
 // and cleared for writing.
-QPushButton* AnalysisButton(QWidget* parent, const QString& name, const QString& caption);
+
+// Adds "匯出 CSV" (`cmdCsv`), "存成 PDF" (`cmdPdf`) and "離開" (`cmdExit`,
+// which closes `window`) to `row`.
+void AddReportButtons(QBoxLayout& row, QDialog& window, const std::function<void()>& csv,
+                      const std::function<void()>& pdf);
 
 // Asks for a PDF file suggesting `suggestedName` in the documents folder,
 // and before replacing one; empty when cancelled or refused.

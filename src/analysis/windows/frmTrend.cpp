@@ -13,14 +13,12 @@
 #include "shell/LetterWidth.h"
 #include "shell/Messages.h"
 #include "shell/WindowServices.h"
-#include "base/Clock.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QStringBuilder>
@@ -93,14 +91,8 @@ frmTrend::frmTrend(WindowServices& services, QWidget* parent)
     const RecordsError read = ReadDrawHistory(*db, history_);
     if (read != RecordsError::None)
         services.messages.ShowMessage(RecordsErrorMessage(read));
-    refresh();
-    if (draws_.values.empty())
-        services.messages.ShowMessage(QString::fromUtf16(NoDrawsMessage));
-    connect(cboGame_, &QComboBox::currentIndexChanged, this, [this] {
-        refresh();
-        if (draws_.values.empty())
-            services_.messages.ShowMessage(QString::fromUtf16(NoDrawsMessage));
-    });
+    gameChosen();
+    connect(cboGame_, &QComboBox::currentIndexChanged, this, &frmTrend::gameChosen);
     connect(cboRange_, &QComboBox::currentIndexChanged, this, &frmTrend::refresh);
     connect(optView_[0], &QRadioButton::toggled, this, &frmTrend::refresh);
 }
@@ -136,15 +128,7 @@ QWidget* frmTrend::createChoices()
     }
     optView_[0]->setChecked(true);
     row->addStretch(1);
-    QPushButton* csv = AnalysisButton(part, QStringLiteral("cmdCsv"), QStringLiteral("匯出 CSV"));
-    connect(csv, &QPushButton::clicked, this, &frmTrend::cmdCsv_Click);
-    QPushButton* pdf = AnalysisButton(part, QStringLiteral("cmdPdf"), QStringLiteral("存成 PDF"));
-    connect(pdf, &QPushButton::clicked, this, &frmTrend::cmdPdf_Click);
-    QPushButton* exit = AnalysisButton(part, QStringLiteral("cmdExit"), QStringLiteral("離開"));
-    connect(exit, &QPushButton::clicked, this, &QDialog::reject);
-    row->addWidget(csv);
-    row->addWidget(pdf);
-    row->addWidget(exit);
+    AddReportButtons(*row, *this, [this] { cmdCsv_Click(); }, [this] { cmdPdf_Click(); });
     return part;
 }
 
@@ -163,11 +147,18 @@ int frmTrend::rangeCount() const
     return cboRange_->currentData().toInt();
 }
 
+void frmTrend::gameChosen()
+{
+    draws_ = GameDrawsOf(history_, game());
+    refresh();
+    if (draws_.values.empty())
+        services_.messages.ShowMessage(QString::fromUtf16(NoDrawsMessage));
+}
+
 void frmTrend::refresh()
 {
     const Game g = game();
     const int positions = GameDigits(g);
-    draws_ = GameDrawsOf(history_, g);
     stats_ = BuildTrendStats(draws_.values, positions, rangeCount());
     const int cols = TrendColumnCount(view(), positions);
     if (grid_->cols() != cols) {
@@ -180,11 +171,11 @@ void frmTrend::refresh()
     if (summary_->model() != mfgTrend_->model())
         summary_->setModel(mfgTrend_->model());
     FillTrendGrid(*grid_, view(), history_, draws_, stats_);
-    for (int c = 0; c < cols; ++c)
+    for (int c = 0; c < cols; ++c) {
         grid_->setColAlignment(c, Qt::AlignCenter);
-    for (int c = 0; c < cols; ++c)
         grid_->setColWidth(c, LetterWidthTwips(*this, c == 0 ? 6 : c == 1 ? 7 : c < TrendLeadColumns ? 4
                                                                   : view() == TrendView::Digits ? 2 : 5));
+    }
     fixSummaryRows();
     lblDefinitions_->setText(TrendDefinitions(history_, g, static_cast<int>(draws_.values.size()), stats_.rows));
     picChart_->update();

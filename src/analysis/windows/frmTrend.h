@@ -44,6 +44,8 @@ private:
     Game game() const;
     TrendView view() const;
     int rangeCount() const;
+    // Reads the chosen game's draws out of the history, then refreshes.
+    void gameChosen();
     // Builds the figures and the grid for the choices shown.
     void refresh();
     void fixSummaryRows();
