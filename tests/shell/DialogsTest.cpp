@@ -82,7 +82,8 @@ TEST(ChooserFolderTest, StartsInTheDocumentsFolderThenWhereTheLastFileWasChosen)
     folder.chosen(QString()); // cancelled
     EXPECT_EQ(folder.folder(), QStringLiteral("/home/u/文件"));
     folder.chosen(QStringLiteral("/srv/scans/slip.png"));
-    EXPECT_EQ(folder.start(QStringLiteral("a.pdf")), QStringLiteral("/srv/scans/a.pdf"));
+    // The folder of the file as the system spells it absolutely ("Z:/srv/scans" under Wine).
+    EXPECT_EQ(folder.start(QStringLiteral("a.pdf")), QFileInfo(QStringLiteral("/srv/scans/a.pdf")).absoluteFilePath());
 }
 
 TEST(QtDialogsTest, SpeakChineseAndOpenInTheDocumentsFolderThenTheLastFolder)

@@ -41,8 +41,9 @@ struct BoxGridFit {
 // Fits the box grid to the outlines found for the pattern `marks` found in
 // the same image, printed with `printed` on a slip of type `slip`. Refuses,
 // with the cause, when too few boxes match, when the grid or one of its rows
-// could as well lie one box over, or when a reference mark's box shows no
-// outline.
+// could as well lie one box over, when a reference mark's box shows no
+// outline, or when below 200 dpi a reference mark is printed onto a line of
+// its box (the line is not told from the mark's edge there).
 BoxGridFit FitBoxGrid(const BoxOutlines& outlines, const ScanMarks& marks, const PrintGeometry& printed, SlipType slip);
 
 // FindBoxOutlines along the marks' own turn, then FitBoxGrid: what

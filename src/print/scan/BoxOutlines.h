@@ -23,14 +23,15 @@ struct BoxOutlines {
     OutlineInk ink;
     BoxShape shape;
     std::vector<FoundBox> boxes;
+    double dpi = 0; // the image's
 };
 
 // Every closed outline in the slip's coloured ink (OutlineInk, learned from
 // the whole scan) whose inside is 0.8 to 15 mm across and about rectangular,
 // at `dpi` image pixels per inch, its centre measured from its lines along
 // the slip's axes, which lie turned by `angle` radians in the image, with
-// the boxes about `pitch` pixels apart along them (or as the boxes found
-// show, when empty). Boxes whose outline a mark or stain breaks open are not
+// the boxes about `pitch` pixels apart along them at the closest (or as the
+// boxes found show, when empty). Boxes whose outline a mark or stain breaks open are not
 // among them.
 BoxOutlines FindBoxOutlines(const QImage& image, double dpi, double angle = 0, QSizeF pitch = {},
                             ScanWork* work = nullptr);
@@ -45,4 +46,5 @@ enum class BoxGridProblem {
     RowNotPlaced, // the marks of `row` meet no row of boxes
     NoFit, // the boxes do not make the pattern's grid (`matched`, `leftOver`, `rmsMm`)
     ReferenceBoxMissing, // the box of reference mark `reference` shows no outline
+    TooSoft, // below 200 dpi, reference mark `reference` is printed onto a line of its box
 };
