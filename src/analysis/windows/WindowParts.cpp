@@ -1,9 +1,11 @@
 #include "analysis/windows/WindowParts.h"
 
+#include "analysis/TrendTexts.h"
 #include "shell/ButtonRow.h"
 #include "shell/SaveFileChoice.h"
 
 #include <QBoxLayout>
+#include <QComboBox>
 #include <QDialog>
 #include <QPushButton>
 
@@ -24,4 +26,14 @@ QString ChoosePdfPath(QWidget* parent, WindowServices& services, const QString& 
 {
     return ChooseFileToWrite(parent, services, QStringLiteral("存成 PDF"), suggestedName,
                              QStringLiteral("PDF 檔 (*.pdf)"), u".pdf");
+}
+
+QComboBox* RangeChoice(QWidget* parent, std::span<const int> counts, int chosen)
+{
+    auto* choice = new QComboBox(parent);
+    choice->setObjectName(QStringLiteral("cboRange"));
+    for (const int count : counts)
+        choice->addItem(TrendRangeCaption(count), count);
+    choice->setCurrentIndex(chosen);
+    return choice;
 }

@@ -3,8 +3,10 @@
 #include <QString>
 
 #include <functional>
+#include <span>
 
 class QBoxLayout;
+class QComboBox;
 class QDialog;
 class QWidget;
 struct WindowServices;
@@ -20,3 +22,7 @@ void AddReportButtons(QBoxLayout& row, QDialog& window, const std::function<void
 // Asks for a PDF file suggesting `suggestedName` in the documents folder,
 // and before replacing one; empty when cancelled or refused.
 QString ChoosePdfPath(QWidget* parent, WindowServices& services, const QString& suggestedName);
+
+// The range choice `cboRange`: one item per count of periods (0 for all),
+// its count as the item's data, item `chosen` shown.
+QComboBox* RangeChoice(QWidget* parent, std::span<const int> counts, int chosen);

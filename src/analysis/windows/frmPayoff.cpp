@@ -156,11 +156,7 @@ QWidget* frmPayoff::createBacktestTab()
     page->setObjectName(QStringLiteral("tabBacktest"));
     auto* layout = new QVBoxLayout(page);
     auto* top = new QHBoxLayout;
-    cboRange_ = new QComboBox(page);
-    cboRange_->setObjectName(QStringLiteral("cboRange"));
-    for (const int count : BacktestRanges)
-        cboRange_->addItem(TrendRangeCaption(count), count);
-    cboRange_->setCurrentIndex(1);
+    cboRange_ = RangeChoice(page, BacktestRanges, 1);
     top->addWidget(cboRange_);
     lblBacktestRules_ = label(page, QStringLiteral("lblBacktestRules"));
     top->addWidget(lblBacktestRules_, 1);

@@ -115,11 +115,7 @@ QWidget* frmTrend::createChoices()
     cboGame_->setObjectName(QStringLiteral("cboGame"));
     cboGame_->addItems({QStringLiteral("四星彩"), QStringLiteral("三星彩")});
     row->addWidget(cboGame_);
-    cboRange_ = new QComboBox(part);
-    cboRange_->setObjectName(QStringLiteral("cboRange"));
-    for (const int count : TrendRanges)
-        cboRange_->addItem(TrendRangeCaption(count), count);
-    cboRange_->setCurrentIndex(2);
+    cboRange_ = RangeChoice(part, TrendRanges, 2);
     row->addWidget(cboRange_);
     const QString captions[2] = {QStringLiteral("號碼分布"), QStringLiteral("屬性")};
     for (int i = 0; i < 2; ++i) {
