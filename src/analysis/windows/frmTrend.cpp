@@ -185,8 +185,9 @@ void frmTrend::fixSummaryRows()
     const bool summary = view() == TrendView::Digits;
     const int rows = grid_->rows();
     const int first = summary ? TrendSummaryRow(*grid_) : rows;
-    for (int r = first; r < rows - 1; ++r)
-        mfgTrend_->setRowHidden(r, true);
+    // Rows a narrower range hid as its summary are draws now.
+    for (int r = grid_->fixedRows(); r < rows - 1; ++r)
+        mfgTrend_->setRowHidden(r, r >= first);
     summary_->setVisible(summary);
     if (!summary)
         return;
