@@ -127,7 +127,7 @@ struct FileRecords {
 struct ServerLedgerRecords {
     std::unique_ptr<TestDatabase> database;
     std::unique_ptr<RecordsDatabase> db;
-    ServerLedgerRecords()
+    explicit ServerLedgerRecords(bool (*fill)(RecordsDatabase&))
     {
         if (!TestServerAvailable())
             return;
@@ -135,7 +135,7 @@ struct ServerLedgerRecords {
         RecordsError error = RecordsError::None;
         if (database->isValid())
             db = RecordsDatabase::connect(database->settings(), &error);
-        if (db && (PrepareServerSchema(*db) != RecordsError::None || !FillLedgerSet(*db) ||
+        if (db && (PrepareServerSchema(*db) != RecordsError::None || !fill(*db) ||
                    db->exec("VACUUM ANALYZE") != RecordsError::None))
             db.reset();
     }
@@ -171,24 +171,23 @@ BENCHMARK(LedgerOpen)->Unit(benchmark::kMillisecond);
 
 void LedgerOpenServer(benchmark::State& state)
 {
-    static ServerLedgerRecords records;
+    static ServerLedgerRecords records(FillLedgerSet);
     openLedger(state, records.db.get());
 }
 BENCHMARK(LedgerOpenServer)->Unit(benchmark::kMillisecond);
 
 // 日報表 of the month, read once, shown by day and by customer.
-void DailyReport(benchmark::State& state)
+void dailyReport(benchmark::State& state, RecordsDatabase* db)
 {
-    static FileRecords records(FillMonth);
-    if (!records.db) {
-        state.SkipWithError("no records");
+    if (!db) {
+        state.SkipWithError("no records (for the server: scripts/pgtest.sh start)");
         return;
     }
     GridData grid(3, 7, 1, 0);
     std::size_t customers = 0;
     for (auto _ : state) {
         DailySums sums;
-        if (ReadDailySums(*records.db, QDate(2024, 6, 1), QDate(2024, 6, 30), sums) != RecordsError::None)
+        if (ReadDailySums(*db, QDate(2024, 6, 1), QDate(2024, 6, 30), sums) != RecordsError::None)
             state.SkipWithError("read failed");
         FillDailyGrid(grid, GroupDailySums(sums, DailyGrouping::ByDate));
         const ::DailyReport byCustomer = GroupDailySums(sums, DailyGrouping::ByCustomer);
@@ -198,6 +197,19 @@ void DailyReport(benchmark::State& state)
     }
     state.counters["customers"] = static_cast<double>(customers);
 }
+
+void DailyReport(benchmark::State& state)
+{
+    static FileRecords records(FillMonth);
+    dailyReport(state, records.db.get());
+}
 BENCHMARK(DailyReport)->Unit(benchmark::kMillisecond);
+
+void DailyReportServer(benchmark::State& state)
+{
+    static ServerLedgerRecords records(FillMonth);
+    dailyReport(state, records.db.get());
+}
+BENCHMARK(DailyReportServer)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -117,10 +117,10 @@ Backtest RunBacktest(const DrawHistory& history, int rangeCount, const SetPayoff
         const Kind& kind = kindOf(row);
         work += support * static_cast<double>(kind.d->values.size());
         support += static_cast<double>(kind.span / g);
-        if (work > ExactBandWork)
+        if (work > ExactBandWork || support > ExactBandSupport)
             break;
     }
-    out.exactBand = work <= ExactBandWork;
+    out.exactBand = work <= ExactBandWork && support <= ExactBandSupport;
 
     ExactSum sum(g);
     double mean = 0, variance = 0, cost = 0;

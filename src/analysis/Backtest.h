@@ -32,6 +32,7 @@ struct Backtest {
 // The last `rangeCount` periods (0: all) of the history.
 Backtest RunBacktest(const DrawHistory& history, int rangeCount, const SetPayoff& payoff);
 
-// How much work an exact band may take (sums of products); above it the
-// band is the normal approximation.
+// How much work an exact band may take (sums of products) and how many sums
+// it may hold; beyond either the band is the normal approximation.
 inline constexpr double ExactBandWork = 3.0e7;
+inline constexpr double ExactBandSupport = 4.0e6;

@@ -42,14 +42,6 @@ void GridData::store(Cell& cell, const QString& text)
     std::memcpy(cell.chars.data(), &slot, sizeof slot);
 }
 
-void GridData::releaseCells(std::size_t first, std::size_t last)
-{
-    if (longTexts_.size() == freeLongTexts_.size())
-        return; // no long text held
-    for (std::size_t i = first; i < last; ++i)
-        release(cells_[i]);
-}
-
 QString GridData::textAt(int row, int col) const
 {
     if (!contains(row, col))

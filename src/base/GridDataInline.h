@@ -37,3 +37,11 @@ inline void GridData::cellChanged(int row, int firstCol, int lastCol)
     else
         changedSilently();
 }
+
+inline void GridData::releaseCells(std::size_t first, std::size_t last)
+{
+    if (longTexts_.size() == freeLongTexts_.size())
+        return; // no long text held
+    for (std::size_t i = first; i < last; ++i)
+        release(cells_[i]);
+}

@@ -34,7 +34,7 @@ void AppendCustomerRows(GridData& grid, const std::vector<CustomerRecord>& custo
 
 int FindCustomerRow(const GridData& grid, const QString& number)
 {
-    for (int r = grid.fixedRows(); r < grid.rows() - 1; ++r) {
+    for (int r = grid.fixedRows(); r <= grid.itemCount(); ++r) {
         if (grid.textAt(r, 0) == number)
             return r;
     }

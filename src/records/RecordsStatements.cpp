@@ -2,27 +2,9 @@
 
 #include "records/PrizeTables.h"
 #include "records/RecordsDatabase.h"
+#include "records/StatementRows.h"
 
 namespace {
-
-// Runs a query and turns each result row into one element of out. On a
-// failure out is emptied.
-template <typename Row, typename Read> RecordsError readRows(Statement& stmt, std::vector<Row>& out, Read read)
-{
-    out.clear();
-    for (;;) {
-        switch (stmt.step()) {
-        case Statement::Step::Row:
-            out.push_back(read(stmt));
-            break;
-        case Statement::Step::Done:
-            return RecordsError::None;
-        case Statement::Step::Failed:
-            out.clear();
-            return stmt.error();
-        }
-    }
-}
 
 // The outcome of a change that must find its row: Missing when it changed none.
 RecordsError counted(qint64 rows, const Statement& stmt)
@@ -33,21 +15,6 @@ RecordsError counted(qint64 rows, const Statement& stmt)
 RecordsError run(Statement& stmt)
 {
     return stmt.execute() ? RecordsError::None : stmt.error();
-}
-
-RecordsError exists(Statement& stmt, bool& found)
-{
-    found = false;
-    switch (stmt.step()) {
-    case Statement::Step::Row:
-        found = true;
-        return RecordsError::None;
-    case Statement::Step::Done:
-        return RecordsError::None;
-    case Statement::Step::Failed:
-        break;
-    }
-    return stmt.error();
 }
 
 constexpr const char* StoredBetColumns =
@@ -160,7 +127,7 @@ template <typename... Steps> RecordsError inTransaction(RecordsDatabase& db, Ste
 RecordsError CustomerList(RecordsDatabase& db, std::vector<CustomerRecord>& out)
 {
     Statement stmt(db, "SELECT CUSTOM_NO, CUSTOM_NAME, TEL1, TEL2, MEMO1, DAY_LIMIT FROM CUSTOM_H ORDER BY CUSTOM_NO");
-    return readRows(stmt, out, [](const Statement& s) {
+    return ReadStatementRows(stmt, out, [](const Statement& s) {
         return CustomerRecord{s.text(0), s.text(1), s.text(2), s.text(3), s.text(4), s.text(5)};
     });
 }
@@ -169,7 +136,7 @@ RecordsError CustomerExists(RecordsDatabase& db, const QString& number, bool& fo
 {
     Statement stmt(db, "SELECT CUSTOM_NO FROM CUSTOM_H WHERE CUSTOM_NO = ? LIMIT 1");
     stmt.bind(1, number);
-    return exists(stmt, found);
+    return StatementFindsRow(stmt, found);
 }
 
 RecordsError InsertCustomer(RecordsDatabase& db, const CustomerRecord& customer)
@@ -193,7 +160,7 @@ RecordsError PurchaseList(RecordsDatabase& db, const QString& customerNo, std::v
                    "SELECT SAL_DATE, count(*) AS SAL_NUM FROM CUSTOM_D WHERE CUSTOM_NO = ?"
                    " GROUP BY SAL_DATE ORDER BY SAL_DATE");
     stmt.bind(1, customerNo);
-    return readRows(stmt, out, [](const Statement& s) { return PurchaseSummary{s.text(0), s.text(1)}; });
+    return ReadStatementRows(stmt, out, [](const Statement& s) { return PurchaseSummary{s.text(0), s.text(1)}; });
 }
 
 RecordsError PurchaseRows(RecordsDatabase& db, const QString& customerNo, const QString& salDate,
@@ -205,7 +172,7 @@ RecordsError PurchaseRows(RecordsDatabase& db, const QString& customerNo, const 
     stmt.bind(1, customerNo);
     stmt.bind(2, salDate);
     // Every row holds exactly the two texts searched for: share them.
-    return readRows(stmt, out, [&](const Statement& s) {
+    return ReadStatementRows(stmt, out, [&](const Statement& s) {
         return StoredBet{customerNo, salDate,   s.text(2),
                          s.text(3),  s.text(4), {s.text(5), s.text(6), s.text(7), s.text(8)}};
     });
@@ -289,7 +256,7 @@ RecordsError MatchingRows(RecordsDatabase& db, int playMode, std::span<const Dig
     for (const DigitTest& test : tests)
         stmt.bind(index++, test.value);
     bindScope(stmt, index, scope);
-    return readRows(stmt, out, readStoredBet);
+    return ReadStatementRows(stmt, out, readStoredBet);
 }
 
 RecordsError CountRows(RecordsDatabase& db, std::span<const int> playModes, const WinningScope& scope, int& count)
@@ -329,7 +296,7 @@ RecordsError WinningRows(RecordsDatabase& db, int playMode, const std::array<int
 RecordsError DrawList(RecordsDatabase& db, std::vector<DrawRecord>& out)
 {
     Statement stmt(db, "SELECT VOU_NO, NO1, NO2, NO3, NO4 FROM NUMERIC ORDER BY VOU_NO");
-    return readRows(stmt, out, [](const Statement& s) {
+    return ReadStatementRows(stmt, out, [](const Statement& s) {
         return DrawRecord{s.text(0), {s.text(1), s.text(2), s.text(3), s.text(4)}};
     });
 }
@@ -338,7 +305,7 @@ RecordsError DrawExists(RecordsDatabase& db, double vouNo, bool& found)
 {
     Statement stmt(db, "SELECT VOU_NO FROM NUMERIC WHERE VOU_NO = ? LIMIT 1");
     stmt.bind(1, vouNo);
-    return exists(stmt, found);
+    return StatementFindsRow(stmt, found);
 }
 
 RecordsError InsertDraw(RecordsDatabase& db, double vouNo, const std::array<double, 4>& digits)
@@ -404,7 +371,7 @@ RecordsError LockedCustomerExists(Transaction& transaction, const QString& numbe
     for (int look = 0; look < 2; ++look) {
         Statement stmt(db, "SELECT CUSTOM_NO FROM CUSTOM_H WHERE CUSTOM_NO = ? LIMIT 1 FOR UPDATE");
         stmt.bind(1, number);
-        if (const RecordsError error = exists(stmt, found); error != RecordsError::None || found)
+        if (const RecordsError error = StatementFindsRow(stmt, found); error != RecordsError::None || found)
             return error;
     }
     return RecordsError::None;

@@ -167,11 +167,20 @@ TEST_F(ServerFaultsTest, UnsafeOrMisspelledSslModesAreRefusedNamingTheSetting)
                 << message.toStdString();
         }
     }
-    // The server without TLS on this computer, by its address.
+    // The server without TLS on this computer, by its address. Other tests
+    // kill its processes, and it then restarts: the setting is never refused,
+    // and the connection is made once the server takes connections again.
     const TestDatabase plain(true);
     ASSERT_TRUE(plain.isValid());
     RecordsError error = RecordsError::None;
-    EXPECT_NE(RecordsDatabase::connect(plain.settings(), &error), nullptr);
+    std::unique_ptr<RecordsDatabase> connected;
+    for (int attempt = 0; attempt < 100 && !connected; ++attempt) {
+        connected = RecordsDatabase::connect(plain.settings(), &error);
+        ASSERT_NE(error, RecordsError::ServerSettingRefused);
+        if (!connected)
+            usleep(100 * 1000);
+    }
+    EXPECT_NE(connected, nullptr);
     EXPECT_EQ(error, RecordsError::None);
 }
 

@@ -49,8 +49,18 @@ public:
         const QString name = QStringLiteral("tavrin_test_%1_%2")
                                  .arg(QString::number(getpid()), QString::number(QRandomGenerator::global()->generate()));
         const QByteArray sql = "CREATE DATABASE " + name.toLatin1() + " TEMPLATE template0 ENCODING 'UTF8'";
-        if (db && db->exec(sql.constData()) == RecordsError::None)
+        if (db && db->exec(sql.constData()) == RecordsError::None) {
             name_ = name;
+            return;
+        }
+        // The server without TLS restarts whenever a test kills one of its
+        // processes: wait for it to take connections again.
+        for (int attempt = 0; plainServer && attempt < 100 && name_.isEmpty(); ++attempt) {
+            usleep(100 * 1000);
+            const std::unique_ptr<RecordsDatabase> again = admin();
+            if (again && again->exec(sql.constData()) == RecordsError::None)
+                name_ = name;
+        }
     }
     ~TestDatabase()
     {

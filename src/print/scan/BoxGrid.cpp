@@ -33,6 +33,11 @@ constexpr double HullMargin = 0.3;
 // The found boxes lie within this of the straight grid, millimetres (root
 // mean square): a slip bent by a millimetre stays within it.
 constexpr double LargestGridRmsMm = 0.45;
+// Below this resolution a mark printed onto its box's line cannot be told
+// from the line. A mark counts as on the line when its edge reaches past the
+// box's inside edge by more than this many pixels (the blur there).
+constexpr double LeastCrossingDpi = 200;
+constexpr double CrossingBlurPixels = 1;
 // A box no outline found is looked for where the grid puts it, moved as
 // this many of its nearest found neighbours are.
 constexpr std::size_t NeighbourCount = 4;
@@ -95,8 +100,9 @@ double BoxPitch(const std::vector<QPointF>& boxes, bool across, double printed)
     return steps[steps.size() / 2];
 }
 
-// How far the found boxes nearest `at` lie from the grid `stage`: a bent
-// slip moves its boxes off the straight grid, neighbours alike.
+// How far the found boxes nearest `at` (but the one there) lie from the grid
+// `stage`: a bent slip moves its boxes off the straight grid, neighbours
+// alike.
 QPointF NeighbourShift(const GridFitter& fitter, const GridStage& stage, QPointF at)
 {
     std::vector<std::pair<double, QPointF>> near;
@@ -104,8 +110,9 @@ QPointF NeighbourShift(const GridFitter& fitter, const GridStage& stage, QPointF
         if (stage.boxOf[k] < 0)
             continue;
         const QPointF grid = fitter.centre(stage.model, fitter.pattern()[k]);
-        near.emplace_back(std::hypot(grid.x() - at.x(), grid.y() - at.y()),
-                          fitter.boxes()[std::size_t(stage.boxOf[k])] - grid);
+        const double distance = std::hypot(grid.x() - at.x(), grid.y() - at.y());
+        if (distance > 1) // not the box itself
+            near.emplace_back(distance, fitter.boxes()[std::size_t(stage.boxOf[k])] - grid);
     }
     const std::size_t count = std::min(near.size(), NeighbourCount);
     std::partial_sort(near.begin(), near.begin() + static_cast<std::ptrdiff_t>(count), near.end(),
@@ -227,15 +234,11 @@ BoxGridFit FitBoxGrid(const BoxOutlines& outlines, const ScanMarks& marks, const
         fit.problem = BoxGridProblem::NoFit;
         return fit;
     }
-    // Each reference box from its own outline; one the outlines found missed
-    // is measured where the grid puts it, moved as its neighbours are.
+    // Each reference box from its own outline, measured from where the grid
+    // puts it, moved as its neighbours are: the inside a mark leaves of a
+    // box may lie well off its centre.
     for (int i = 0; i < ReferenceMarkCount; ++i) {
         const int j = marks.referencePattern[i];
-        const int box = all.boxOf[std::size_t(j)];
-        if (box >= 0) {
-            fit.references[i] = toImage.map(boxes[std::size_t(box)]);
-            continue;
-        }
         const QPointF grid = fitter.centre(all.model, pattern[std::size_t(j)]);
         const QPointF guess = toImage.map(grid + NeighbourShift(fitter, all, grid));
         const std::optional<MeasuredBox> measured =
@@ -248,6 +251,25 @@ BoxGridFit FitBoxGrid(const BoxOutlines& outlines, const ScanMarks& marks, const
         }
         fit.references[i] = measured->centre;
     }
+    // At a low resolution a line that a mark reaches is not told from the
+    // mark's edge: the boxes cannot be measured.
+    if (outlines.dpi < LeastCrossingDpi) {
+        const double c = std::cos(outlines.shape.angle);
+        const double s = std::sin(outlines.shape.angle);
+        const double markW = printed.DOT_W / 2 * toImage.scale();
+        const double markH = printed.DOT_H / 2 * toImage.scale();
+        for (int i = 0; i < ReferenceMarkCount; ++i) {
+            const QPointF d = marks.referenceCentre(i + 1) - fit.references[i];
+            const double u = std::abs(d.x() * c + d.y() * s) + markW;
+            const double v = std::abs(-d.x() * s + d.y() * c) + markH;
+            if (u > outlines.shape.halfWidth + CrossingBlurPixels ||
+                v > outlines.shape.halfHeight + CrossingBlurPixels) {
+                fit.problem = BoxGridProblem::TooSoft;
+                fit.reference = i + 1;
+                return fit;
+            }
+        }
+    }
     return fit;
 }
 
@@ -257,8 +279,18 @@ BoxGridFit FindBoxGrid(const QImage& image, double dpi, const ScanMarks& marks, 
     QSizeF pitch;
     double angle = 0;
     if (marks.match.ok) {
+        // The closest two rows of boxes lie: the amount row may lie closer
+        // to the last digit row than the digit rows to one another.
+        std::vector<double> rows;
+        for (const PatternMark& mark : TestPatternMarks(slip))
+            rows.push_back(PatternMarkCentre(printed, slip, mark).y);
+        std::sort(rows.begin(), rows.end());
+        double closest = printed.DOT_H + printed.DOT2DOT_H;
+        for (std::size_t i = 1; i < rows.size(); ++i)
+            if (rows[i] - rows[i - 1] > printed.DOT_H)
+                closest = std::min(closest, rows[i] - rows[i - 1]);
         const double scale = marks.match.transform.scale();
-        pitch = QSizeF((printed.DOT_W + printed.DOT2DOT_W) * scale, (printed.DOT_H + printed.DOT2DOT_H) * scale);
+        pitch = QSizeF((printed.DOT_W + printed.DOT2DOT_W) * scale, closest * scale);
         angle = marks.match.transform.angle();
     }
     BoxOutlines found = FindBoxOutlines(image, dpi, angle, pitch);

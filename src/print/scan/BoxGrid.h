@@ -2,6 +2,7 @@
 
 #include "print/PrintGeometry.h"
 #include "print/scan/BoxCentre.h"
+#include "print/scan/BoxOutlines.h"
 #include "print/scan/OutlineInk.h"
 #include "print/scan/ScanMarks.h"
 #include "print/scan/ScanMeasurement.h"
@@ -12,42 +13,6 @@
 #include <vector>
 
 class ScanWork;
-
-// A closed box outline found in a scan.
-struct FoundBox {
-    QPointF centre; // image pixels, between the middles of its lines (MeasureBoxCentre)
-    QRect inside; // the bounds of its inside
-};
-
-// The slip's box outlines in a scan, with what was learned to measure more.
-struct BoxOutlines {
-    QImage image; // RGB32
-    OutlineInk ink;
-    BoxShape shape;
-    std::vector<FoundBox> boxes;
-};
-
-// Every closed outline in the slip's coloured ink (OutlineInk, learned from
-// the whole scan) whose inside is 0.8 to 15 mm across and about rectangular,
-// at `dpi` image pixels per inch, its centre measured from its lines along
-// the slip's axes, which lie turned by `angle` radians in the image, with
-// the boxes about `pitch` pixels apart along them (or as the boxes found
-// show, when empty). Boxes whose outline a mark or stain breaks open are not
-// among them.
-BoxOutlines FindBoxOutlines(const QImage& image, double dpi, double angle = 0, QSizeF pitch = {},
-                            ScanWork* work = nullptr);
-
-// Why the boxes could not be placed, by cause; the window words it.
-enum class BoxGridProblem {
-    None,
-    MarksIncomplete, // the marks of the scan were not all read
-    TooFewBoxes, // too few outlines to place a grid (`boxCount`)
-    BetweenBoxes, // the marks lie between two boxes: the grid fits as well one box over
-    RowBetweenBoxes, // the marks of `row` lie between two rows of boxes
-    RowNotPlaced, // the marks of `row` meet no row of boxes
-    NoFit, // the boxes do not make the pattern's grid (`matched`, `leftOver`, `rmsMm`)
-    ReferenceBoxMissing, // the box of reference mark `reference` shows no outline
-};
 
 // The rows placed apart from the digit rows.
 enum class BoxRow { None, Amount, MultiDraw };
@@ -76,8 +41,9 @@ struct BoxGridFit {
 // Fits the box grid to the outlines found for the pattern `marks` found in
 // the same image, printed with `printed` on a slip of type `slip`. Refuses,
 // with the cause, when too few boxes match, when the grid or one of its rows
-// could as well lie one box over, or when a reference mark's box shows no
-// outline.
+// could as well lie one box over, when a reference mark's box shows no
+// outline, or when below 200 dpi a reference mark is printed onto a line of
+// its box (the line is not told from the mark's edge there).
 BoxGridFit FitBoxGrid(const BoxOutlines& outlines, const ScanMarks& marks, const PrintGeometry& printed, SlipType slip);
 
 // FindBoxOutlines along the marks' own turn, then FitBoxGrid: what

@@ -1,5 +1,6 @@
-#include "print/scan/BoxGrid.h"
+#include "print/scan/BoxOutlines.h"
 
+#include "print/scan/DarkShapes.h"
 #include "print/scan/ScanWork.h"
 
 #include <algorithm>
@@ -99,13 +100,16 @@ void MeasureFoundBoxes(BoxOutlines& outlines, std::size_t firstPass, double angl
     shape.reachX = reach(across, pitch.width(), shape.halfWidth);
     shape.reachY = reach(down, pitch.height(), shape.halfHeight);
 
-    // Once for the usual distance from a centre to the lines, then with it
-    // for the boxes one side of which a mark hides.
+    // Once for the usual distance from a centre to the lines (from the boxes
+    // no mark crossed, where enough show: a mark's edge can pass for a line),
+    // then with it for the boxes one side of which a mark hides.
     std::vector<double> spansX;
     std::vector<double> spansY;
     std::vector<std::optional<MeasuredBox>> measured;
-    for (const FoundBox& box : boxes) {
-        measured.push_back(MeasureBoxCentre(outlines.image, outlines.ink, box.centre, shape));
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        measured.push_back(MeasureBoxCentre(outlines.image, outlines.ink, boxes[i].centre, shape));
+        if (i >= clear)
+            continue;
         if (measured.back() && measured.back()->spanX > 0)
             spansX.push_back(measured.back()->spanX);
         if (measured.back() && measured.back()->spanY > 0)
@@ -144,6 +148,7 @@ BoxOutlines FindBoxOutlines(const QImage& source, double dpi, double angle, QSiz
         ? source
         : source.convertToFormat(QImage::Format_RGB32);
     outlines.image = image;
+    outlines.dpi = dpi;
     const OutlineInk ink = OutlineInk::Learn(image, image.rect());
     outlines.ink = ink;
     const int w = image.width();

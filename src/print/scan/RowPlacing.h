@@ -1,6 +1,6 @@
 #pragma once
 
-#include "print/scan/BoxGrid.h"
+#include "print/scan/BoxOutlines.h"
 #include "print/scan/GridFitter.h"
 #include "print/scan/Similarity.h"
 

@@ -5,6 +5,7 @@
 #include "records/PurchaseEntry.h"
 #include "records/RecordsDatabase.h"
 #include "records/RecordsStatements.h"
+#include "records/StatementRows.h"
 #include "records/draws/DrawStore.h"
 #include "records/draws/Winners.h"
 #include "records/ledger/LedgerStore.h"
@@ -108,23 +109,12 @@ CustomerLedger BuildCustomerLedger(const std::vector<StoredBet>& rows, const std
 
 RecordsError CustomerSaleRows(RecordsDatabase& db, const QString& customerNo, std::vector<StoredBet>& out)
 {
-    out.clear();
     Statement stmt(db, "SELECT SAL_DATE, PLAY_MODE, PLAY_AMT, PLAY_SEQ, NO1, NO2, NO3, NO4 FROM CUSTOM_D"
                        " WHERE CUSTOM_NO = ? ORDER BY SAL_DATE, PLAY_MODE, PLAY_SEQ");
     stmt.bind(1, customerNo);
-    for (;;) {
-        switch (stmt.step()) {
-        case Statement::Step::Row:
-            out.push_back({customerNo, stmt.text(0), stmt.text(1), stmt.text(2), stmt.text(3),
-                           {stmt.text(4), stmt.text(5), stmt.text(6), stmt.text(7)}});
-            break;
-        case Statement::Step::Done:
-            return RecordsError::None;
-        case Statement::Step::Failed:
-            out.clear();
-            return stmt.error();
-        }
-    }
+    return ReadStatementRows(stmt, out, [&](const Statement& s) {
+        return StoredBet{customerNo, s.text(0), s.text(1), s.text(2), s.text(3), {s.text(4), s.text(5), s.text(6), s.text(7)}};
+    });
 }
 
 RecordsError ReadCustomerLedger(RecordsDatabase& db, const QString& customerNo, CustomerLedger& out)

@@ -148,6 +148,12 @@ DailyReport GroupDailySums(const DailySums& sums, DailyGrouping grouping)
     DailyReport report;
     report.grouping = grouping;
     std::map<QString, DailyFigures> rows;
+    // By day every day of the range has its row, a day without business too
+    // (a range of more than ten years: only the days with figures).
+    if (grouping == DailyGrouping::ByDate && sums.from.isValid() && sums.from <= sums.to &&
+        sums.from.daysTo(sums.to) < MaxDailyRangeDays)
+        for (QDate day = sums.from; day <= sums.to; day = day.addDays(1))
+            rows[day.toString(QStringLiteral("yyyy-MM-dd"))];
     for (const DailyCell& cell : sums.cells) {
         const QString& key = grouping == DailyGrouping::ByDate ? cell.day
             : grouping == DailyGrouping::ByCustomer            ? cell.customerNo

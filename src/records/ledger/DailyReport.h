@@ -62,7 +62,11 @@ struct DailyReport {
     DailyFigures total;
 };
 
-// The same figures in rows of the grouping; only keys with figures.
+inline constexpr qint64 MaxDailyRangeDays = 3660;
+
+// The same figures in rows of the grouping: by day one row for every day of
+// the range (up to MaxDailyRangeDays), by customer and by counter one for
+// each with figures.
 DailyReport GroupDailySums(const DailySums& sums, DailyGrouping grouping);
 
 // A date of txtFrom and txtTo: "yyyy-MM-dd"; an invalid date otherwise.

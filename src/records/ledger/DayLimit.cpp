@@ -4,6 +4,7 @@
 #include "records/PurchaseBet.h"
 #include "records/RecordsDatabase.h"
 #include "records/RecordsStatements.h"
+#include "records/StatementRows.h"
 
 #include <QDate>
 #include <QStringBuilder>
@@ -14,16 +15,11 @@ RecordsError CustomerDayLimit(RecordsDatabase& db, const QString& customerNo, QS
     limit.clear();
     Statement stmt(db, "SELECT DAY_LIMIT FROM CUSTOM_H WHERE CUSTOM_NO = ? LIMIT 1");
     stmt.bind(1, customerNo);
-    switch (stmt.step()) {
-    case Statement::Step::Row:
+    bool found = false;
+    const RecordsError error = StatementFindsRow(stmt, found);
+    if (found)
         limit = stmt.text(0);
-        return RecordsError::None;
-    case Statement::Step::Done:
-        return RecordsError::None;
-    case Statement::Step::Failed:
-        break;
-    }
-    return stmt.error();
+    return error;
 }
 
 RecordsError DayLimitQuestion(RecordsDatabase& db, const Purchase& purchase, QString& question)

@@ -2,6 +2,7 @@
 
 #include "records/RecordsDatabase.h"
 #include "records/RecordsStatements.h"
+#include "records/StatementRows.h"
 
 QString LedgerTimeText(const QDateTime& time)
 {
@@ -30,25 +31,18 @@ RecordsError ReadLedgerEntries(RecordsDatabase& db, const QString& customerNo, s
                        : "SELECT ENTRY_TIME, KIND, AMOUNT, NOTE, COUNTER FROM LEDGER WHERE CUSTOM_NO = ?"
                          " ORDER BY ENTRY_TIME, ctid");
     stmt.bind(1, customerNo);
-    for (;;) {
-        switch (stmt.step()) {
-        case Statement::Step::Row: {
-            bool kindRead = false;
-            bool amountRead = false;
-            const int kind = stmt.text(1).toInt(&kindRead);
-            const qint64 amount = stmt.text(2).toLongLong(&amountRead);
-            if (!kindRead || (kind != 1 && kind != 2) || !amountRead)
-                break;
-            out.push_back({customerNo, stmt.text(0), static_cast<LedgerKind>(kind), amount, stmt.text(3), stmt.text(4)});
-            break;
-        }
-        case Statement::Step::Done:
-            return RecordsError::None;
-        case Statement::Step::Failed:
-            out.clear();
-            return stmt.error();
-        }
-    }
+    const RecordsError error = ReadStatementRows(stmt, out, [&](const Statement& s) {
+        bool kindRead = false;
+        bool amountRead = false;
+        const int kind = s.text(1).toInt(&kindRead);
+        const qint64 amount = s.text(2).toLongLong(&amountRead);
+        const bool fits = kindRead && (kind == 1 || kind == 2) && amountRead;
+        return LedgerEntry{fits ? customerNo : QString(), s.text(0), static_cast<LedgerKind>(kind), amount, s.text(3),
+                           s.text(4)};
+    });
+    // Rows that do not fit keep no customer number.
+    std::erase_if(out, [](const LedgerEntry& e) { return e.customerNo.isEmpty(); });
+    return error;
 }
 
 RecordsError WriteLedgerEntry(RecordsDatabase& db, const LedgerEntry& entry)

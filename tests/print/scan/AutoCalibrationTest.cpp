@@ -112,12 +112,15 @@ INSTANTIATE_TEST_SUITE_P(
                             s.turnDegrees = -2;
                         },
                         {P::NoFit, P::BetweenBoxes, P::RowNotPlaced, P::RowBetweenBoxes}, BoxRow::Amount),
+                    // At 150 dpi a mark reaching its box's line is not told
+                    // from the line: read, or refused as too soft.
                     Case("laser_3star_150dpi_jpeg80",
                          [](SyntheticSlip& s) {
                              s.slip = SlipType::ThreeStar;
                              s.dpi = 150;
                              s.jpegQuality = 80;
-                         }),
+                         },
+                         {P::TooSoft}),
                     Case("pale_outline_300dpi", [](SyntheticSlip& s) { s.outline = QColor(240, 170, 185); }),
                     Case("paler_outline_200dpi_jpeg75",
                          [](SyntheticSlip& s) {
@@ -160,7 +163,8 @@ INSTANTIATE_TEST_SUITE_P(
                             s.dpi = 150;
                             s.jpegQuality = 65;
                         },
-                        {P::NoFit, P::TooFewBoxes, P::RowNotPlaced, P::ReferenceBoxMissing}, BoxRow::MultiDraw, 6),
+                        {P::TooSoft, P::NoFit, P::TooFewBoxes, P::RowNotPlaced, P::ReferenceBoxMissing},
+                        BoxRow::MultiDraw, 6),
                     Case("turned_4deg", [](SyntheticSlip& s) { s.turnDegrees = 4; }),
                     Case("turned_10deg", [](SyntheticSlip& s) { s.turnDegrees = 10; }),
                     Case("turned_minus_7deg_200dpi",
@@ -185,6 +189,15 @@ INSTANTIATE_TEST_SUITE_P(
                     Case("no_resolution_150dpi",
                          [](SyntheticSlip& s) {
                              s.holdsDpi = false;
+                             s.dpi = 150;
+                         },
+                         {P::TooSoft}),
+                    // Small marks near the middle of their boxes read at 150 dpi.
+                    Case("centred_small_marks_150dpi",
+                         [](SyntheticSlip& s) {
+                             s.printed = s.boxes;
+                             s.printed.LEFT += 10;
+                             s.printer = {0.2, 0.1, 1, 1};
                              s.dpi = 150;
                          }),
                     Case("no_resolution_200dpi",

@@ -77,11 +77,13 @@ TEST_P(DailyReportEngineTest, FiguresAreGroupedByDayCustomerAndCounter)
               (QStringList{u"櫃台|四星彩注數|四星彩金額|三星彩注數|三星彩金額|收款|派彩"_qs,
                            u"（未設定）|0|0|1|100|0|5,000"_qs, u"一號|4|100|3|75|200|0"_qs, u"二號|2|100|0|0|175|0"_qs,
                            u"合計|6|200|4|175|375|5,000"_qs}));
-    // One day alone; a day without business shows the total row only.
+    // One day alone; a day without business shows its row of zeros.
     EXPECT_EQ(report(DailyGrouping::ByDate, to, to).mid(1),
               (QStringList{u"2024-06-02|0|0|1|100|175|5,000"_qs, u"合計|0|0|1|100|175|5,000"_qs}));
     EXPECT_EQ(report(DailyGrouping::ByDate, QDate(2024, 7, 1), QDate(2024, 7, 1)).mid(1),
-              (QStringList{u"合計|0|0|0|0|0|0"_qs}));
+              (QStringList{u"2024-07-01|0|0|0|0|0|0"_qs, u"合計|0|0|0|0|0|0"_qs}));
+    EXPECT_EQ(report(DailyGrouping::ByDate, QDate(2024, 5, 30), QDate(2024, 6, 1)).mid(1, 2),
+              (QStringList{u"2024-05-30|0|0|0|0|0|0"_qs, u"2024-05-31|9|450|0|0|0|0"_qs}));
 }
 
 // Saving asks when the customer's purchases of that day would come to more

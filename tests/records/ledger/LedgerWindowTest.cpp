@@ -66,6 +66,14 @@ TEST_P(LedgerWindowEngineTest, APaymentIsAddedToTheAccountShown)
     type(*w, QStringLiteral("txtAmount"), QString());
     press(*w, QStringLiteral("cmdPay"));
     EXPECT_EQ(messages.shown, QStringList{u"金額要大於 0 !!"_qs});
+    // Another number typed: nothing is shown, and nothing written, until 查詢.
+    type(*w, QStringLiteral("txtCustom_No"), QStringLiteral("C2"));
+    EXPECT_TRUE(gridRows(*w, QStringLiteral("mfgLedger")).isEmpty());
+    EXPECT_TRUE(balance(*w).isEmpty());
+    type(*w, QStringLiteral("txtAmount"), QStringLiteral("7"));
+    press(*w, QStringLiteral("cmdPay"));
+    EXPECT_EQ(messages.shown.last(), u"請先選擇客戶 !!"_qs);
+    EXPECT_EQ(db().queryText("SELECT count(*) FROM LEDGER"), u"2"_qs);
 }
 
 // Without a customer nothing is written; a number that is not stored is

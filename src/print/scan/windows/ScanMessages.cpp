@@ -50,6 +50,12 @@ QString BoxGridProblemText(const BoxGridFit& fit, const ScanMarks& marks, double
                    .arg(QString::number(fit.rmsMm, 'f', 2)) +
             ClickInstead;
         break;
+    case BoxGridProblem::TooSoft:
+        return QStringLiteral("黑點 %1 印到了格子的框線上，%2 dpi 的掃描圖分不清框線和黑點：請以 %3 dpi 重新掃描，"
+                              "或用點選指出 ①～⑥ 的格子。")
+            .arg(ReferenceMarkSymbol(fit.reference))
+            .arg(qRound(dpi))
+            .arg(AdvisedScanDpi);
     case BoxGridProblem::ReferenceBoxMissing: {
         const ReferenceMark mark = CalibrationReferenceMarks(geometry, slip)[std::size_t(fit.reference - 1)];
         text = QStringLiteral("格子 %1（%2）看不到框線（可能被黑點或污漬蓋住）：請選 %1 再點它的格子。")
