@@ -1,3 +1,4 @@
+#include "BenchHeap.h"
 #include "support/RecordingServices.h"
 #include "app/frmTavrin.h"
 #include "base/GridData.h"

@@ -106,7 +106,7 @@ void ScanAutoCalibrate(benchmark::State& state)
         const ScanReading reading =
             ReadScanMarks(scan.image, scan.scale, scan.fileDpi, DpiSource::File, geometry, SlipType::FourStar);
         const BoxGridFit fit =
-            FitBoxGrid(FindBoxOutlines(scan.image, scan.imageDpi(reading.dpi)), reading.marks, geometry, SlipType::FourStar);
+            FindBoxGrid(scan.image, scan.imageDpi(reading.dpi), reading.marks, geometry, SlipType::FourStar);
         ReferencePoints marks;
         for (int i = 0; i < ReferenceMarkCount; ++i)
             marks[i] = reading.marks.referenceCentre(i + 1);

@@ -11,6 +11,7 @@
 #include "filter/ConditionSettings.h"
 #include "filter/InstantCheck.h"
 #include "filter/windows/frmFilter.h"
+#include "analysis/windows/AnalysisWindows.h"
 #include "print/windows/BetListWindows.h"
 #include "print/calibration/windows/frmSetPrinter.h"
 #include "print/notepaper/windows/frmPrintNote.h"
@@ -18,6 +19,7 @@
 #include "records/PrizeTables.h"
 #include "records/draws/InstantCheckNow.h"
 #include "records/draws/windows/DrawsWindows.h"
+#include "records/ledger/windows/LedgerWindows.h"
 #include "records/windows/RecordsWindows.h"
 #include "shell/DiscardUserInput.h"
 #include "shell/Messages.h"
@@ -187,6 +189,12 @@ QWidget* frmTavrin::createMenu1()
             &QPushButton::clicked, this, [this] { OpenDrawsWindow(this, services_); });
     connect(addButton(menu, QStringLiteral("cmdWinners"), QStringLiteral("中獎查詢"), showAllButtons_),
             &QPushButton::clicked, this, [this] { OpenWinnersWindow(this, services_); });
+    connect(addButton(menu, QStringLiteral("cmdTrend"), QStringLiteral("走勢圖"), showAllButtons_),
+            &QPushButton::clicked, this, [this] { OpenTrendWindow(this, services_); });
+    connect(addButton(menu, QStringLiteral("cmdLedger"), QStringLiteral("帳務"), showAllButtons_),
+            &QPushButton::clicked, this, [this] { OpenLedgerWindow(this, services_); });
+    connect(addButton(menu, QStringLiteral("cmdDaily"), QStringLiteral("日報表"), showAllButtons_),
+            &QPushButton::clicked, this, [this] { OpenDailyWindow(this, services_); });
     connect(addButton(menu, QStringLiteral("cmdSetPrinter"), QStringLiteral("投注單列印調整")), &QPushButton::clicked,
             this, [this] { OpenCalibrationWindow(this, services_); });
     connect(addButton(menu, QStringLiteral("cmdPrintNote"), QStringLiteral(" 4星彩包牌便條紙列印"), showAllButtons_),
@@ -203,6 +211,8 @@ QWidget* frmTavrin::createMenu2()
             [this] { OpenPrintWindow(this, results_, picBox1_->selection(), services_); });
     connect(addButton(menu, QStringLiteral("cmdList"), QStringLiteral("投注明細")), &QPushButton::clicked, this,
             [this] { OpenBetListWindow(this, services_, resultsBetList()); });
+    connect(addButton(menu, QStringLiteral("cmdPayoff"), QStringLiteral("中獎分析")), &QPushButton::clicked, this,
+            [this] { OpenPayoffWindow(this, services_, resultsBetList()); });
     connect(addButton(menu, QStringLiteral("cmdCsv"), QStringLiteral("匯出 CSV")), &QPushButton::clicked, this,
             [this] { ExportBetListCsv(this, services_, resultsBetList()); });
     cmdCheck_ = addButton(menu, QStringLiteral("cmdCheck"), QStringLiteral("即時對獎"));

@@ -69,7 +69,7 @@ QString WritableFileTarget(const QString& path, QString* error)
     return target;
 }
 
-bool WriteFileAtomically(const QString& path, const QByteArray& content, QString* error)
+bool WriteFileAtomically(const QString& path, const QByteArray& content, QString* error, FileAccess access)
 {
     const QString target = WritableFileTarget(path, error);
     if (target.isEmpty())
@@ -78,7 +78,11 @@ bool WriteFileAtomically(const QString& path, const QByteArray& content, QString
     // Unbuffered, so that a short write (full disk, file size limit) shows at
     // once with the system's reason; commit() alone would put the cut file
     // in place of the old.
-    const bool written = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && WriteAll(file, content) &&
+    const bool opened = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    // Set on the new file before it holds a byte, so no one else ever reads it.
+    const bool allowed = !opened || access == FileAccess::AsBefore ||
+        file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    const bool written = opened && allowed && WriteAll(file, content) &&
         file.flush() && file.size() == content.size() && file.commit();
     if (!written) {
         Report(error, ReasonFor(file));

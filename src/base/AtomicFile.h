@@ -14,7 +14,12 @@
 // place; the link stays. A path (or link target) that is a directory, a
 // device, a pipe or a socket is refused and left alone: only a regular file
 // is ever replaced.
-bool WriteFileAtomically(const QString& path, const QByteArray& content, QString* error = nullptr);
+// Who may read and write the file written: as the file it replaces allowed
+// (a new file by the user's umask), or its owner only (a file holding a
+// password).
+enum class FileAccess { AsBefore, OwnerOnly };
+bool WriteFileAtomically(const QString& path, const QByteArray& content, QString* error = nullptr,
+                         FileAccess access = FileAccess::AsBefore);
 
 // The file that writing `path` replaces: the path itself, or the end of the
 // chain of symbolic links it starts. Empty, with the reason in `error`, when

@@ -69,7 +69,7 @@ CsvTable CsvTableOfGrid(const GridData& grid)
     if (grid.rows() == 0)
         return table;
     table.header = rowOf(0);
-    for (int r = 1; r < grid.rows() - 1; ++r)
+    for (int r = 1; r <= grid.itemCount(); ++r)
         table.rows.push_back(rowOf(r));
     return table;
 }

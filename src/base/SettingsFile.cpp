@@ -251,7 +251,7 @@ bool WriteSection(const QString& path, QStringView section, const QByteArray& bo
 }
 
 bool WriteSetting(const QString& path, QStringView section, QStringView key, QStringView value, QString* error,
-                  SectionEnd end)
+                  SectionEnd end, FileAccess access)
 {
     QList<QByteArray> lines;
     const std::optional<QString> target = ReadForWriting(path, lines, error);
@@ -282,7 +282,7 @@ bool WriteSetting(const QString& path, QStringView section, QStringView key, QSt
         EndLastLine(lines);
         lines << section.toUtf8() + "\r\n" << line;
     }
-    return WriteFileAtomically(*target, lines.join(), error);
+    return WriteFileAtomically(*target, lines.join(), error, access);
 }
 
 QString ProgramFilePath(const QString& directory, const QString& fileName)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/AtomicFile.h"
+
 #include <QString>
 #include <QStringView>
 
@@ -73,9 +75,11 @@ std::optional<QString> ReadSetting(const QString& path, QStringView section, QSt
 // file that cannot be read whole is left alone. Returns false, with the
 // reason in `error`, when nothing was written.
 // With SectionEnd::NextSection the key is looked for up to the next section
-// line only, as ReadSetting with that end reads it.
+// line only, as ReadSetting with that end reads it. `access` as for
+// WriteFileAtomically.
 bool WriteSetting(const QString& path, QStringView section, QStringView key, QStringView value,
-                  QString* error = nullptr, SectionEnd end = SectionEnd::EndOfFile);
+                  QString* error = nullptr, SectionEnd end = SectionEnd::EndOfFile,
+                  FileAccess access = FileAccess::AsBefore);
 
 // Replaces `section` of the settings file at `path` with the section line
 // and `body` (setting lines ending in CR LF) and keeps every other line byte

@@ -1,5 +1,6 @@
 #include "filter/ConditionSettings.h"
 
+#include "base/FieldKeys.h"
 #include "base/SettingsFile.h"
 #include "combine/RememberedSelection.h"
 
@@ -58,17 +59,12 @@ bool readField(const QString& text, int length, bool (*takes)(QChar), QString& f
     return true;
 }
 
-bool isDigit(QChar c)
-{
-    return c >= u'0' && c <= u'9';
-}
-
 // "min,max" into two fields.
 bool readPair(const QString& text, int length, QString& first, QString& second)
 {
     const QStringList parts = text.split(u',');
-    return parts.size() == 2 && readField(parts[0], length, isDigit, first) &&
-           readField(parts[1], length, isDigit, second);
+    return parts.size() == 2 && readField(parts[0], length, IsAsciiDigit, first) &&
+           readField(parts[1], length, IsAsciiDigit, second);
 }
 
 bool readGroup(const QHash<QString, QString>& values, int g, BetConditions& to)
@@ -89,14 +85,14 @@ bool readGroup(const QHash<QString, QString>& values, int g, BetConditions& to)
     if (kills.size() != digits)
         return false;
     for (int p = 0; p < digits; ++p) {
-        if (!readField(kills[p], DigitsFieldLength, isDigit, to.kill[static_cast<std::size_t>(p)]))
+        if (!readField(kills[p], DigitsFieldLength, IsAsciiDigit, to.kill[static_cast<std::size_t>(p)]))
             return false;
     }
     return readPair(*sum, SumFieldLength, to.sumMin, to.sumMax) &&
            readPair(*span, SpanFieldLength, to.spanMin, to.spanMax) && readTicks(*odd, digits + 1, to.oddCounts) &&
            readTicks(*big, digits + 1, to.bigCounts) && readField(*roads, RoadsFieldLength, IsRoadsChar, to.roads) &&
            readTicks(*form, ConditionFormCount(g), to.forms) &&
-           readField(*must, DigitsFieldLength, isDigit, to.must) && readFlag(*mustAll, to.mustAll) &&
+           readField(*must, DigitsFieldLength, IsAsciiDigit, to.must) && readFlag(*mustAll, to.mustAll) &&
            readFlag(*noRun, to.noRun);
 }
 

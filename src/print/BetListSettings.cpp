@@ -25,6 +25,7 @@ BetListPaper ReadBetListPaper(const QString& programDir)
 
 bool SaveBetListPaper(const QString& programDir, BetListPaper paper)
 {
+    // Tavrin.ini may hold the records password: only its owner reads it.
     return WriteSetting(tavrinIni(programDir), u"[BETLIST]", u"PAPER", BetListPaperKey(paper), nullptr,
-                        SectionEnd::NextSection);
+                        SectionEnd::NextSection, FileAccess::OwnerOnly);
 }

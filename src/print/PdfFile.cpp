@@ -13,6 +13,11 @@ QString PdfFailureMessage(const QString& path, const QString& reason)
     return QStringLiteral("無法存成 PDF 檔 : ") + QDir::toNativeSeparators(path) + QStringLiteral("\r\n") + reason;
 }
 
+QString PdfSavedMessage(const QString& path)
+{
+    return QStringLiteral("已存成 PDF：") + QDir::toNativeSeparators(path);
+}
+
 bool WritePdfFile(const QString& path, const QPageLayout& layout, const std::function<bool(Printer&)>& draw,
                   QString* error)
 {

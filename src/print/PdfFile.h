@@ -17,3 +17,5 @@ bool WritePdfFile(const QString& path, const QPageLayout& layout, const std::fun
 
 // The message for a PDF file that could not be written, for `reason`.
 QString PdfFailureMessage(const QString& path, const QString& reason);
+// The message once it is written: "已存成 PDF：" and where it lies.
+QString PdfSavedMessage(const QString& path);

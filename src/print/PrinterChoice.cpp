@@ -19,5 +19,7 @@ QString SavedPrinterName(const QString& programDir)
 
 bool SavePrinterName(const QString& programDir, const QString& name, QString* error)
 {
-    return WriteSetting(SettingsPath(programDir), PrinterChoiceSection, PrinterChoiceKey, name, error);
+    // Tavrin.ini may hold the records password: only its owner reads it.
+    return WriteSetting(SettingsPath(programDir), PrinterChoiceSection, PrinterChoiceKey, name, error,
+                        SectionEnd::EndOfFile, FileAccess::OwnerOnly);
 }

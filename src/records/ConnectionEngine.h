@@ -19,6 +19,8 @@ public:
     virtual void bindNumber(int index, double number) = 0;
     virtual void bindNull(int index) = 0;
     virtual StatementStep step() = 0;
+    // Runs a change at once and counts its rows; -1 when it failed.
+    virtual qint64 change() = 0;
     virtual void reset() = 0;
     virtual QString text(int column) const = 0;
     virtual bool isNull(int column) const = 0;
@@ -32,7 +34,7 @@ public:
     virtual ~ConnectionEngine() = default;
     virtual RecordsEngine kind() const = 0;
     // Never null: a statement that cannot be prepared fails its steps.
-    virtual std::unique_ptr<StatementEngine> prepare(const char* sql) = 0;
+    virtual std::unique_ptr<StatementEngine> prepare(const char* sql, StatementKind kind) = 0;
     virtual RecordsError exec(const char* sql) = 0;
     virtual RecordsError lastError() const = 0;
     virtual bool isReadOnly() const = 0;

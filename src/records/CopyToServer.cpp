@@ -16,12 +16,7 @@ CopyOutcome refused(RecordsError error, const QString& message = {})
 {
     if (!message.isEmpty())
         return {error, message, {}};
-    // The server's unique keys refuse what the file may hold twice.
-    if (error == RecordsError::AlreadyExists)
-        return {error,
-                QStringLiteral("4star.mdb 有重複的客戶編號或開獎期數,\r\n伺服器不接受重複,資料未複製 !"),
-                {}};
-    return {error, RecordsErrorMessage(error), {}};
+    return {error, CopyErrorMessage(error), {}};
 }
 
 // The row count of a table, or -1 with the reason in error.
@@ -82,7 +77,7 @@ qint64 copyTable(RecordsDatabase& file, RecordsDatabase& server, const char* tab
                 marks += c ? ", ?" : "?";
             }
             const QByteArray insert = QByteArray("INSERT INTO ") + table + " (" + names + ") VALUES (" + marks + ')';
-            write = std::make_unique<Statement>(server, insert.constData());
+            write = std::make_unique<Statement>(server, insert.constData(), StatementKind::RowsInsert);
         }
         for (int c = 0; c < columns; ++c) {
             if (read.isNull(c))
@@ -102,6 +97,24 @@ qint64 copyTable(RecordsDatabase& file, RecordsDatabase& server, const char* tab
 }
 
 } // namespace
+
+QString CopyErrorMessage(RecordsError error)
+{
+    switch (error) {
+    case RecordsError::AlreadyExists:
+        // The server's unique keys refuse what the file may hold twice.
+        return QStringLiteral("4star.mdb 有重複的客戶編號或開獎期數,\r\n伺服器不接受重複,資料未複製 !");
+    case RecordsError::FileMoved:
+        return QStringLiteral("資料庫檔案 4star.mdb 在複製時被刪除、移走或換成另一個檔案,\r\n資料未複製 !");
+    case RecordsError::ServerGone:
+        return QStringLiteral("與資料庫伺服器的連線中斷,\r\n伺服器上的資料是完整複製或完全沒有,\r\n"
+                              "請再執行一次複製查看 !");
+    case RecordsError::ServerNoAnswer:
+        return QStringLiteral("資料庫伺服器沒有回應,資料未複製 !");
+    default:
+        return RecordsErrorMessage(error);
+    }
+}
 
 CopyOutcome CopyRecordsToServer(RecordsDatabase& file, RecordsDatabase& server)
 {

@@ -23,6 +23,10 @@ struct CopyOutcome {
 // file's; on any failure nothing is written to the server.
 CopyOutcome CopyRecordsToServer(RecordsDatabase& file, RecordsDatabase& server);
 
+// The message of the copy command for an error: as the windows' messages,
+// but of the copy, and never telling to open a window again.
+QString CopyErrorMessage(RecordsError error);
+
 // `tavrin --copy-records-to-server` for the program's directory: the file
 // 4star.mdb (FILE_PASSWORD) to the server of Tavrin.ini. Writes what it did
 // (or why not) to *report; returns the exit code (0 on success).

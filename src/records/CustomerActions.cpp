@@ -5,11 +5,13 @@
 
 #include <QStringBuilder>
 
+#include <algorithm>
+
 namespace {
 
 CustomerRecord recordOf(const CustomerFields& fields)
 {
-    return {fields[0], fields[1], fields[2], fields[3], fields[4]};
+    return {fields[0], fields[1], fields[2], fields[3], fields[4], fields[5]};
 }
 
 // Whether the customer is stored. On a refusal or a failure *message is set
@@ -28,7 +30,24 @@ bool lookUp(RecordsDatabase& db, const QString& number, bool& exists, QString* m
     return true;
 }
 
+// The message for the first field holding a control character (a tab, a
+// line break, NUL, ...), which no counter could see or type again; empty when
+// there is none.
+QString controlCharacterMessage(const CustomerFields& fields)
+{
+    static const char16_t* const labels[] = {u"客戶代號", u"客戶姓名", u"電話一", u"電話二", u"備註"};
+    for (std::size_t i = 0; i < fields.size(); ++i)
+        if (ContainsControlCharacter(fields[i]))
+            return QString::fromUtf16(labels[i]) + QStringLiteral("不可含有控制字元 (例如 Tab、換行或 NUL) !!");
+    return {};
+}
+
 } // namespace
+
+bool ContainsControlCharacter(const QString& text)
+{
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.category() == QChar::Other_Control; });
+}
 
 QString AddCustomer(RecordsDatabase& db, const CustomerRecord& customer)
 {
@@ -45,6 +64,8 @@ QString AddCustomerRecord(RecordsDatabase& db, GridData& grid, const CustomerFie
 {
     if (fields[0].isEmpty())
         return QStringLiteral("請先輸入客戶編號 !!");
+    if (QString message = controlCharacterMessage(fields); !message.isEmpty())
+        return message;
     if (QString message = AddCustomer(db, recordOf(fields)); !message.isEmpty())
         return message;
     UpdateCustomerRow(grid, CustomerChange::Added, fields);
@@ -53,14 +74,21 @@ QString AddCustomerRecord(RecordsDatabase& db, GridData& grid, const CustomerFie
 
 QString EditCustomerRecord(RecordsDatabase& db, GridData& grid, const CustomerFields& fields)
 {
-    QString message;
-    bool exists = false;
-    if (!lookUp(db, fields[0], exists, &message))
+    if (fields[0].isEmpty())
+        return QStringLiteral("請先輸入客戶編號 !!");
+    if (QString message = controlCharacterMessage(fields); !message.isEmpty())
         return message;
-    if (!exists)
+    // The lookup is the update itself: it finds the row or changes nothing.
+    switch (const RecordsError error = ReplaceCustomer(db, recordOf(fields)); error) {
+    case RecordsError::None:
+        break;
+    case RecordsError::Missing:
         return QStringLiteral("客戶編號不存在,\r\n不可修改 !!");
-    if (const RecordsError error = ReplaceCustomer(db, recordOf(fields)); error != RecordsError::None)
+    case RecordsError::AlreadyExists:
+        return RecordsErrorMessage(RecordsError::ChangedElsewhere);
+    default:
         return RecordsErrorMessage(error);
+    }
     UpdateCustomerRow(grid, CustomerChange::Edited, fields);
     return {};
 }
@@ -79,8 +107,10 @@ QString DeleteCustomerRecord(RecordsDatabase& db, GridData& grid, const Customer
         number % QStringLiteral("客戶刪除 ?");
     if (!confirm(question))
         return {};
+    // Another counter may have deleted the customer while the question was open.
     if (const RecordsError error = DeleteCustomerWithPurchases(db, number); error != RecordsError::None)
-        return RecordsErrorMessage(error);
+        return error == RecordsError::Missing ? QStringLiteral("客戶編號不存在,\r\n不可刪除 !!")
+                                              : RecordsErrorMessage(error);
     UpdateCustomerRow(grid, CustomerChange::Deleted, fields);
     return {};
 }

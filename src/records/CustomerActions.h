@@ -28,12 +28,16 @@ inline constexpr char16_t CustomerExistsMessage[] = u"客戶編號已經存在,\
 // server's unique key refuses the second).
 QString AddCustomer(RecordsDatabase& db, const CustomerRecord& customer);
 
+// Whether the text holds a control character (Unicode category Cc: tabs,
+// line breaks, NUL, ...). Customer texts holding one are refused.
+bool ContainsControlCharacter(const QString& text);
+
 // Adds the customer with the five texts as typed, unless its number is stored.
 QString AddCustomerRecord(RecordsDatabase& db, GridData& grid, const CustomerFields& fields);
-// Replaces the stored customer in one transaction (delete, then insert);
-// its purchases stay.
+// Updates the stored customer's four other texts; its purchases stay. A
+// customer deleted meanwhile is not stored again.
 QString EditCustomerRecord(RecordsDatabase& db, GridData& grid, const CustomerFields& fields);
 // Deletes the customer and all its purchases in one transaction once
-// `confirm` has said Yes.
+// `confirm` has said Yes; a customer deleted meanwhile is told as missing.
 QString DeleteCustomerRecord(RecordsDatabase& db, GridData& grid, const CustomerFields& fields,
                              const ConfirmQuestion& confirm);

@@ -8,12 +8,18 @@
 class GridData;
 struct CustomerRecord;
 
-// The five texts of a customer as the maintenance window holds them:
-// number, name, first and second telephone, remark.
-using CustomerFields = std::array<QString, 5>;
+// The texts of a customer as the maintenance window holds them: number,
+// name, first and second telephone, remark (the five columns of the customer
+// grid), and the daily limit (empty for none; not in the grid).
+using CustomerFields = std::array<QString, 6>;
 
 // How the customer grid follows a change stored in the database.
 enum class CustomerChange { Added = 1, Edited = 2, Deleted = 3 };
+
+// Empties a customer grid to its header row and the row to fill: the
+// headers 客戶編號, 客戶姓名, 電話一, 電話二, 備註 (as many as the grid has
+// columns), every column centred at the top and `columnWidthTwips` wide.
+void SetupCustomerGrid(GridData& grid, int columnWidthTwips);
 
 // Appends a customer as the grid's last data row, keeping the trailing empty
 // row at the end. Fields beyond the grid's columns are left out.

@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 #include <QStringDecoder>
 
+#include <atomic>
 #include <optional>
 
 namespace {
@@ -136,4 +137,29 @@ QString PasswordProblemMessage(PasswordProblem problem, QStringView key)
         return head + QStringLiteral("密碼不可寫成 x'十六進位數字' 的樣子。") + tail;
     }
     return head + tail;
+}
+
+bool PasswordReadableByOthers(const QString& programDir)
+{
+    const QFileInfo info(ProgramFilePath(programDir, QString::fromUtf16(DatabasePasswordFileName)));
+    if (!info.isFile() || !(info.permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther)))
+        return false;
+    const std::optional<QByteArray> bytes = settingsBytes(programDir);
+    if (!bytes)
+        return false;
+    for (const char* key : {"PASSWORD", "FILE_PASSWORD"}) {
+        const PasswordSetting setting = valueOf(settingLine(*bytes, key));
+        if (setting.problem != PasswordProblem::None || !setting.password.isEmpty())
+            return true;
+    }
+    return false;
+}
+
+QString PasswordReadableWarningOnce(const QString& programDir)
+{
+    static std::atomic_bool said{false};
+    if (said.load() || !PasswordReadableByOthers(programDir) || said.exchange(true))
+        return {};
+    return QStringLiteral("注意 ! Tavrin.ini 存有資料庫密碼,其他使用者也能讀取這個檔案,\r\n"
+                          "請設成只有自己能讀取 (例如 chmod 600 Tavrin.ini) !");
 }

@@ -41,5 +41,12 @@ PasswordSetting ReadServerPassword(const QString& programDir);
 // "FILE_PASSWORD"), in the program's language; empty for None.
 QString PasswordProblemMessage(PasswordProblem problem, QStringView key = u"PASSWORD");
 
+// Whether Tavrin.ini holds a password (PASSWORD or FILE_PASSWORD with a
+// value) and other users than its owner may read it.
+bool PasswordReadableByOthers(const QString& programDir);
+// The warning for that, the first time it is asked in this run of the
+// program; empty afterwards and when the file is safe.
+QString PasswordReadableWarningOnce(const QString& programDir);
+
 inline constexpr char16_t DatabasePasswordFileName[] = u"Tavrin.ini";
 inline constexpr char16_t DefaultDatabasePassword[] = u"mowtik";

@@ -149,6 +149,13 @@ public:
         return StatementStep::Failed;
     }
 
+    qint64 change() override
+    {
+        if (step() != StatementStep::Done)
+            return -1;
+        return sqlite3_changes(sqlite3_db_handle(stmt_));
+    }
+
     void reset() override
     {
         if (stmt_)
@@ -221,7 +228,7 @@ public:
 
     RecordsEngine kind() const override { return RecordsEngine::File; }
 
-    std::unique_ptr<StatementEngine> prepare(const char* sql) override
+    std::unique_ptr<StatementEngine> prepare(const char* sql, StatementKind) override
     {
         return std::make_unique<FileStatement>(db_, sql);
     }

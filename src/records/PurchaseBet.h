@@ -18,4 +18,5 @@ struct Purchase {
     QString customerNo;
     QString salDate; // 14 digits, yyyyMMddHHmmss
     std::vector<PurchaseBet> bets;
+    QString counter{}; // COUNTER: the counter that saved it ([SHOP] COUNTER); empty when not set
 };

@@ -61,8 +61,8 @@ QString RecordsDatabase::queryText(const char* sql)
     return stmt.step() == Statement::Step::Row ? stmt.text(0) : QString();
 }
 
-Statement::Statement(RecordsDatabase& db, const char* sql)
-    : stmt_(db.connection().prepare(sql))
+Statement::Statement(RecordsDatabase& db, const char* sql, StatementKind kind)
+    : stmt_(db.connection().prepare(sql, kind))
 {
 }
 
@@ -86,6 +86,11 @@ void Statement::bindNull(int index)
 Statement::Step Statement::step()
 {
     return stmt_->step();
+}
+
+qint64 Statement::change()
+{
+    return stmt_->change();
 }
 
 void Statement::reset()

@@ -60,7 +60,7 @@ private:
 // (0-based). Values are always bound, never pasted into the SQL.
 class Statement {
 public:
-    Statement(RecordsDatabase& db, const char* sql);
+    Statement(RecordsDatabase& db, const char* sql, StatementKind kind = StatementKind::Query);
     ~Statement();
     Statement(const Statement&) = delete;
     Statement& operator=(const Statement&) = delete;
@@ -78,6 +78,9 @@ public:
     // transaction on a server the failure of a write may show only at the
     // commit, which then fails with that error: nothing is written either way.
     bool execute() { return step() == Step::Done; }
+    // Runs an UPDATE or DELETE at once (on a server never queued) and counts
+    // the rows it changed: the count, or -1 when it failed (error()).
+    qint64 change();
     // Rewinds for another run; the bound values stay.
     void reset();
 

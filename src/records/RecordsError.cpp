@@ -45,6 +45,20 @@ QString RecordsErrorMessage(RecordsError error)
         return QStringLiteral("資料庫伺服器拒絕連線,\r\n請檢查資料庫名稱與使用權限 !");
     case RecordsError::ServerGone:
         return QStringLiteral("與資料庫伺服器的連線中斷,\r\n這次的變更沒有寫入一半的資料,\r\n請重新開啟視窗查看 !");
+    case RecordsError::ServerNoAnswer:
+        return QStringLiteral("資料庫伺服器沒有回應,資料未變更 !");
+    case RecordsError::ServerNotDatabase:
+        return QStringLiteral("Tavrin.ini 的 SERVER 與 PORT 所指的不是資料庫伺服器,\r\n請檢查伺服器設定 !");
+    case RecordsError::ServerStarting:
+        return QStringLiteral("資料庫伺服器正在啟動或關閉,請稍後再試 !");
+    case RecordsError::ServerNoRights:
+        return QStringLiteral("資料庫伺服器的使用者沒有資料表的使用權限,\r\n資料未變更 !");
+    case RecordsError::ServerSettingRefused:
+        return QStringLiteral("Tavrin.ini 的伺服器設定無法使用,\r\n資料庫未開啟 !");
+    case RecordsError::Missing:
+        return QStringLiteral("資料已被其他櫃台刪除,請重新查詢 !!");
+    case RecordsError::ChangedElsewhere:
+        return QStringLiteral("資料已被其他櫃台變更,請重新查詢 !!");
     }
     return QStringLiteral("資料庫存取失敗,資料未變更 !");
 }

@@ -54,6 +54,23 @@ enum class RecordsError {
     // The connection to the server broke off; a change under way was
     // written whole or not at all.
     ServerGone,
+    // The server gave no answer within the statement timeout: the statement
+    // was cancelled and the connection closed, so nothing of the change stays.
+    ServerNoAnswer,
+    // Something else than a database server answers on the port.
+    ServerNotDatabase,
+    // The server is starting up or shutting down (57P03).
+    ServerStarting,
+    // The server's user lacks rights on the records tables (42501).
+    ServerNoRights,
+    // A server setting of Tavrin.ini cannot be used (see CheckServerSettings).
+    ServerSettingRefused,
+    // The row an edit or delete is for is no longer stored (another counter
+    // deleted it meanwhile); nothing was changed.
+    Missing,
+    // Another counter changed the same row at the same moment; nothing was
+    // changed.
+    ChangedElsewhere,
 };
 
 // The message shown to the user for an error, in the program's language;

@@ -98,6 +98,16 @@ std::unique_ptr<RecordsDatabase> refusedPassword(const QString& message, QString
     return nullptr;
 }
 
+// A server setting that cannot be used: the server is not asked.
+std::unique_ptr<RecordsDatabase> refusedSetting(const QString& message, QString* error, RecordsError* code)
+{
+    if (error)
+        *error = message;
+    if (code)
+        *code = RecordsError::ServerSettingRefused;
+    return nullptr;
+}
+
 } // namespace
 
 void RemoveRecordsLeftovers(const QString& programDir)
@@ -120,8 +130,14 @@ std::unique_ptr<RecordsDatabase> OpenRecords(const QString& programDir, QString*
         return OpenRecordsFile(programDir, error, code, busyTimeoutMs);
     if (server->passwordProblem != PasswordProblem::None)
         return refusedPassword(PasswordProblemMessage(server->passwordProblem), error, code);
+    if (const ServerSettingProblem problem = CheckServerSettings(*server); problem != ServerSettingProblem::None)
+        return refusedSetting(ServerSettingMessage(problem, *server), error, code);
     RecordsError outcome = RecordsError::None;
     std::unique_ptr<RecordsDatabase> db = RecordsDatabase::connect(*server, &outcome);
+    if (outcome == RecordsError::ServerSettingRefused)
+        return refusedSetting(QStringLiteral("Tavrin.ini 的 SCHEMA = %1 在伺服器的資料庫中不存在,\r\n資料庫未開啟 !")
+                                  .arg(server->schema),
+                              error, code);
     if (db)
         outcome = PrepareServerSchema(*db);
     return opened(std::move(db), outcome, error, code);

@@ -17,6 +17,14 @@ void RemoveRecordsLeftovers(const QString& programDir);
 // Path of the records database in the program's directory.
 QString RecordsFilePath(const QString& programDir);
 
+// How long a window's connection to the records file waits for another
+// connection's write lock before it reports the records busy. The records
+// windows take it from their services (WindowServices::subsystems), where
+// tests set it short; unset, it is DefaultBusyTimeoutMs.
+struct RecordsWait {
+    int busyTimeoutMs = DefaultBusyTimeoutMs;
+};
+
 // Opens the window's connection to the records: to the server when
 // Tavrin.ini names one (its tables are created on first use), else to
 // "4star.mdb" in the program's directory with the password setting. A missing file is created with the three

@@ -33,7 +33,7 @@ RecordsError setVersion(RecordsDatabase& db, int version)
             error = db.exec("DELETE FROM TAVRIN_SCHEMA");
         if (error != RecordsError::None)
             return error;
-        Statement stmt(db, "INSERT INTO TAVRIN_SCHEMA (VERSION) VALUES (?)");
+        Statement stmt(db, "INSERT INTO TAVRIN_SCHEMA (VERSION) VALUES (?)", StatementKind::Change);
         stmt.bind(1, version);
         return stmt.execute() ? RecordsError::None : stmt.error();
     }
@@ -152,10 +152,23 @@ const char* const WinnersIndexes[] = {
     "CREATE INDEX CUSTOM_D_SALE ON CUSTOM_D (PLAY_MODE, SAL_DATE)",
 };
 
+// 3 -> 4: the customers' money. LEDGER keeps every payment received (KIND 1,
+// 收款) and prize paid out (KIND 2, 派彩) as written, never changed; the counter
+// name goes on entries and purchases (empty on the rows written before); a
+// customer may carry a daily limit in 元 (Null: none).
+const char* const Ledger[] = {
+    "CREATE TABLE LEDGER (CUSTOM_NO TEXT NOT NULL, ENTRY_TIME TEXT NOT NULL, KIND INTEGER NOT NULL,"
+    " AMOUNT INTEGER NOT NULL, NOTE TEXT NOT NULL DEFAULT '', COUNTER TEXT NOT NULL DEFAULT '')",
+    "CREATE INDEX LEDGER_CUSTOMER ON LEDGER (CUSTOM_NO, ENTRY_TIME)",
+    "CREATE INDEX LEDGER_TIME ON LEDGER (ENTRY_TIME)",
+    "ALTER TABLE CUSTOM_D ADD COLUMN COUNTER TEXT DEFAULT ''",
+    "ALTER TABLE CUSTOM_H ADD COLUMN DAY_LIMIT INTEGER",
+};
+
 std::span<const SchemaStep> SchemaUpgradeSteps()
 {
     // Oldest first, each as {from, its statements}.
-    static const SchemaStep steps[] = {{1, DrawResults}, {2, WinnersIndexes}};
+    static const SchemaStep steps[] = {{1, DrawResults}, {2, WinnersIndexes}, {3, Ledger}};
     static_assert(std::size(steps) == CurrentSchemaVersion - 1);
     return steps;
 }

@@ -12,8 +12,9 @@ class RecordsDatabase;
 // user_version; on a server the one row of TAVRIN_SCHEMA).
 // Version 1: NUMERIC, CUSTOM_H and CUSTOM_D; version 2 adds DRAW_RESULT (the
 // draws of both games with their dates); version 3 the indexes of the prize
-// check by the rules in force.
-inline constexpr int CurrentSchemaVersion = 3;
+// check by the rules in force; version 4 LEDGER (payments and payouts), the
+// counter name of purchases and the customers' daily limit.
+inline constexpr int CurrentSchemaVersion = 4;
 
 // One upgrade step: the statements that take a file of version `from` to
 // version `from + 1`. They are written for the file; on a server the schema
@@ -35,7 +36,7 @@ std::span<const SchemaStep> SchemaUpgradeSteps();
 inline constexpr const char* ServerUniqueIndexes[] = {"NUMERIC_VOU_NO", "CUSTOM_H_CUSTOM_NO"};
 
 // The tables of the records, in the order a copy fills them.
-inline constexpr const char* RecordsTables[] = {"NUMERIC", "CUSTOM_H", "CUSTOM_D", "DRAW_RESULT"};
+inline constexpr const char* RecordsTables[] = {"NUMERIC", "CUSTOM_H", "CUSTOM_D", "DRAW_RESULT", "LEDGER"};
 
 // Creates the tables NUMERIC, CUSTOM_H and CUSTOM_D with their indexes, then
 // runs every upgrade step, in one transaction. Only used on a newly created

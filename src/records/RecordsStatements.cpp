@@ -2,46 +2,19 @@
 
 #include "records/PrizeTables.h"
 #include "records/RecordsDatabase.h"
+#include "records/StatementRows.h"
 
 namespace {
 
-// Runs a query and turns each result row into one element of out. On a
-// failure out is emptied.
-template <typename Row, typename Read> RecordsError readRows(Statement& stmt, std::vector<Row>& out, Read read)
+// The outcome of a change that must find its row: Missing when it changed none.
+RecordsError counted(qint64 rows, const Statement& stmt)
 {
-    out.clear();
-    for (;;) {
-        switch (stmt.step()) {
-        case Statement::Step::Row:
-            out.push_back(read(stmt));
-            break;
-        case Statement::Step::Done:
-            return RecordsError::None;
-        case Statement::Step::Failed:
-            out.clear();
-            return stmt.error();
-        }
-    }
+    return rows < 0 ? stmt.error() : rows == 0 ? RecordsError::Missing : RecordsError::None;
 }
 
 RecordsError run(Statement& stmt)
 {
     return stmt.execute() ? RecordsError::None : stmt.error();
-}
-
-RecordsError exists(Statement& stmt, bool& found)
-{
-    found = false;
-    switch (stmt.step()) {
-    case Statement::Step::Row:
-        found = true;
-        return RecordsError::None;
-    case Statement::Step::Done:
-        return RecordsError::None;
-    case Statement::Step::Failed:
-        break;
-    }
-    return stmt.error();
 }
 
 constexpr const char* StoredBetColumns =
@@ -55,31 +28,46 @@ StoredBet readStoredBet(const Statement& stmt)
 
 RecordsError deleteCustomer(RecordsDatabase& db, const QString& number)
 {
-    Statement stmt(db, "DELETE FROM CUSTOM_H WHERE CUSTOM_NO = ?");
+    Statement stmt(db, "DELETE FROM CUSTOM_H WHERE CUSTOM_NO = ?", StatementKind::Change);
     stmt.bind(1, number);
     return run(stmt);
 }
 
+// DAY_LIMIT: a whole number of 元 in range, else no limit (Null).
+void bindDayLimit(Statement& stmt, int index, const QString& dayLimit)
+{
+    bool whole = false;
+    const qlonglong limit = dayLimit.toLongLong(&whole);
+    if (whole && limit >= 0 && limit <= MaxDayLimit)
+        stmt.bind(index, static_cast<double>(limit));
+    else
+        stmt.bindNull(index);
+}
+
 RecordsError insertCustomer(RecordsDatabase& db, const CustomerRecord& customer)
 {
-    Statement stmt(db, "INSERT INTO CUSTOM_H (CUSTOM_NO, CUSTOM_NAME, TEL1, TEL2, MEMO1) VALUES (?, ?, ?, ?, ?)");
+    Statement stmt(db,
+                   "INSERT INTO CUSTOM_H (CUSTOM_NO, CUSTOM_NAME, TEL1, TEL2, MEMO1, DAY_LIMIT)"
+                   " VALUES (?, ?, ?, ?, ?, ?)",
+                   StatementKind::Change);
     stmt.bind(1, customer.number);
     stmt.bind(2, customer.name);
     stmt.bind(3, customer.tel1);
     stmt.bind(4, customer.tel2);
     stmt.bind(5, customer.memo);
+    bindDayLimit(stmt, 6, customer.dayLimit);
     return run(stmt);
 }
 
 RecordsError deleteCustomerPurchases(RecordsDatabase& db, const QString& customerNo)
 {
-    Statement stmt(db, "DELETE FROM CUSTOM_D WHERE CUSTOM_NO = ?");
+    Statement stmt(db, "DELETE FROM CUSTOM_D WHERE CUSTOM_NO = ?", StatementKind::Change);
     stmt.bind(1, customerNo);
     return run(stmt);
 }
 
 constexpr const char* InsertPurchaseRowSql = "INSERT INTO CUSTOM_D (CUSTOM_NO, SAL_DATE, PLAY_MODE, PLAY_AMT, PLAY_SEQ,"
-                                             " NO1, NO2, NO3, NO4) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)";
+                                             " NO1, NO2, NO3, NO4, COUNTER) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)";
 
 void bindBet(Statement& stmt, const PurchaseBet& bet)
 {
@@ -92,14 +80,14 @@ void bindBet(Statement& stmt, const PurchaseBet& bet)
 
 RecordsError deleteDraw(RecordsDatabase& db, double vouNo)
 {
-    Statement stmt(db, "DELETE FROM NUMERIC WHERE VOU_NO = ?");
+    Statement stmt(db, "DELETE FROM NUMERIC WHERE VOU_NO = ?", StatementKind::Change);
     stmt.bind(1, vouNo);
     return run(stmt);
 }
 
 RecordsError insertDraw(RecordsDatabase& db, double vouNo, const std::array<double, 4>& digits)
 {
-    Statement stmt(db, "INSERT INTO NUMERIC (VOU_NO, NO1, NO2, NO3, NO4) VALUES (?, ?, ?, ?, ?)");
+    Statement stmt(db, "INSERT INTO NUMERIC (VOU_NO, NO1, NO2, NO3, NO4) VALUES (?, ?, ?, ?, ?)", StatementKind::Change);
     stmt.bind(1, vouNo);
     for (int k = 0; k < 4; ++k)
         stmt.bind(2 + k, digits[k]);
@@ -110,9 +98,10 @@ RecordsError insertDraw(RecordsDatabase& db, double vouNo, const std::array<doub
 // time stamp are bound once.
 RecordsError insertPurchaseRows(RecordsDatabase& db, const Purchase& purchase)
 {
-    Statement stmt(db, InsertPurchaseRowSql);
+    Statement stmt(db, InsertPurchaseRowSql, StatementKind::RowsInsert);
     stmt.bind(1, purchase.customerNo);
     stmt.bind(2, purchase.salDate);
+    stmt.bind(10, purchase.counter);
     for (const PurchaseBet& bet : purchase.bets) {
         bindBet(stmt, bet);
         if (!stmt.execute())
@@ -137,9 +126,9 @@ template <typename... Steps> RecordsError inTransaction(RecordsDatabase& db, Ste
 
 RecordsError CustomerList(RecordsDatabase& db, std::vector<CustomerRecord>& out)
 {
-    Statement stmt(db, "SELECT CUSTOM_NO, CUSTOM_NAME, TEL1, TEL2, MEMO1 FROM CUSTOM_H ORDER BY CUSTOM_NO");
-    return readRows(stmt, out, [](const Statement& s) {
-        return CustomerRecord{s.text(0), s.text(1), s.text(2), s.text(3), s.text(4)};
+    Statement stmt(db, "SELECT CUSTOM_NO, CUSTOM_NAME, TEL1, TEL2, MEMO1, DAY_LIMIT FROM CUSTOM_H ORDER BY CUSTOM_NO");
+    return ReadStatementRows(stmt, out, [](const Statement& s) {
+        return CustomerRecord{s.text(0), s.text(1), s.text(2), s.text(3), s.text(4), s.text(5)};
     });
 }
 
@@ -147,7 +136,7 @@ RecordsError CustomerExists(RecordsDatabase& db, const QString& number, bool& fo
 {
     Statement stmt(db, "SELECT CUSTOM_NO FROM CUSTOM_H WHERE CUSTOM_NO = ? LIMIT 1");
     stmt.bind(1, number);
-    return exists(stmt, found);
+    return StatementFindsRow(stmt, found);
 }
 
 RecordsError InsertCustomer(RecordsDatabase& db, const CustomerRecord& customer)
@@ -171,7 +160,7 @@ RecordsError PurchaseList(RecordsDatabase& db, const QString& customerNo, std::v
                    "SELECT SAL_DATE, count(*) AS SAL_NUM FROM CUSTOM_D WHERE CUSTOM_NO = ?"
                    " GROUP BY SAL_DATE ORDER BY SAL_DATE");
     stmt.bind(1, customerNo);
-    return readRows(stmt, out, [](const Statement& s) { return PurchaseSummary{s.text(0), s.text(1)}; });
+    return ReadStatementRows(stmt, out, [](const Statement& s) { return PurchaseSummary{s.text(0), s.text(1)}; });
 }
 
 RecordsError PurchaseRows(RecordsDatabase& db, const QString& customerNo, const QString& salDate,
@@ -183,7 +172,7 @@ RecordsError PurchaseRows(RecordsDatabase& db, const QString& customerNo, const 
     stmt.bind(1, customerNo);
     stmt.bind(2, salDate);
     // Every row holds exactly the two texts searched for: share them.
-    return readRows(stmt, out, [&](const Statement& s) {
+    return ReadStatementRows(stmt, out, [&](const Statement& s) {
         return StoredBet{customerNo, salDate,   s.text(2),
                          s.text(3),  s.text(4), {s.text(5), s.text(6), s.text(7), s.text(8)}};
     });
@@ -191,7 +180,7 @@ RecordsError PurchaseRows(RecordsDatabase& db, const QString& customerNo, const 
 
 RecordsError DeletePurchase(RecordsDatabase& db, const QString& customerNo, const QString& salDate)
 {
-    Statement stmt(db, "DELETE FROM CUSTOM_D WHERE CUSTOM_NO = ? AND SAL_DATE = ?");
+    Statement stmt(db, "DELETE FROM CUSTOM_D WHERE CUSTOM_NO = ? AND SAL_DATE = ?", StatementKind::Change);
     stmt.bind(1, customerNo);
     stmt.bind(2, salDate);
     return run(stmt);
@@ -200,10 +189,11 @@ RecordsError DeletePurchase(RecordsDatabase& db, const QString& customerNo, cons
 RecordsError InsertPurchaseRow(RecordsDatabase& db, const QString& customerNo, const QString& salDate,
                                const PurchaseBet& bet)
 {
-    Statement stmt(db, InsertPurchaseRowSql);
+    Statement stmt(db, InsertPurchaseRowSql, StatementKind::Change);
     stmt.bind(1, customerNo);
     stmt.bind(2, salDate);
     bindBet(stmt, bet);
+    stmt.bind(10, QString());
     return run(stmt);
 }
 
@@ -266,7 +256,7 @@ RecordsError MatchingRows(RecordsDatabase& db, int playMode, std::span<const Dig
     for (const DigitTest& test : tests)
         stmt.bind(index++, test.value);
     bindScope(stmt, index, scope);
-    return readRows(stmt, out, readStoredBet);
+    return ReadStatementRows(stmt, out, readStoredBet);
 }
 
 RecordsError CountRows(RecordsDatabase& db, std::span<const int> playModes, const WinningScope& scope, int& count)
@@ -306,7 +296,7 @@ RecordsError WinningRows(RecordsDatabase& db, int playMode, const std::array<int
 RecordsError DrawList(RecordsDatabase& db, std::vector<DrawRecord>& out)
 {
     Statement stmt(db, "SELECT VOU_NO, NO1, NO2, NO3, NO4 FROM NUMERIC ORDER BY VOU_NO");
-    return readRows(stmt, out, [](const Statement& s) {
+    return ReadStatementRows(stmt, out, [](const Statement& s) {
         return DrawRecord{s.text(0), {s.text(1), s.text(2), s.text(3), s.text(4)}};
     });
 }
@@ -315,7 +305,7 @@ RecordsError DrawExists(RecordsDatabase& db, double vouNo, bool& found)
 {
     Statement stmt(db, "SELECT VOU_NO FROM NUMERIC WHERE VOU_NO = ? LIMIT 1");
     stmt.bind(1, vouNo);
-    return exists(stmt, found);
+    return StatementFindsRow(stmt, found);
 }
 
 RecordsError InsertDraw(RecordsDatabase& db, double vouNo, const std::array<double, 4>& digits)
@@ -331,19 +321,39 @@ RecordsError DeleteDraw(RecordsDatabase& db, double vouNo)
 RecordsError DeleteCustomerWithPurchases(RecordsDatabase& db, const QString& number)
 {
     return inTransaction(
-        db, [&] { return deleteCustomer(db, number); }, [&] { return deleteCustomerPurchases(db, number); });
+        db,
+        [&] {
+            // The customer row first: a save waiting on it then finds the
+            // customer gone, and one that went first has its rows deleted here.
+            Statement stmt(db, "DELETE FROM CUSTOM_H WHERE CUSTOM_NO = ?", StatementKind::Change);
+            stmt.bind(1, number);
+            return counted(stmt.change(), stmt);
+        },
+        [&] { return deleteCustomerPurchases(db, number); });
 }
 
 RecordsError ReplaceCustomer(RecordsDatabase& db, const CustomerRecord& customer)
 {
-    return inTransaction(
-        db, [&] { return deleteCustomer(db, customer.number); }, [&] { return insertCustomer(db, customer); });
+    // An update of the stored row: a delete at another counter waiting on
+    // it deletes the edited row, and an edit after a delete changes nothing.
+    Statement stmt(db, "UPDATE CUSTOM_H SET CUSTOM_NAME = ?, TEL1 = ?, TEL2 = ?, MEMO1 = ?, DAY_LIMIT = ? WHERE CUSTOM_NO = ?",
+                   StatementKind::Change);
+    stmt.bind(1, customer.name);
+    stmt.bind(2, customer.tel1);
+    stmt.bind(3, customer.tel2);
+    stmt.bind(4, customer.memo);
+    bindDayLimit(stmt, 5, customer.dayLimit);
+    stmt.bind(6, customer.number);
+    return inTransaction(db, [&] { return counted(stmt.change(), stmt); });
 }
 
 RecordsError ReplaceDraw(RecordsDatabase& db, double vouNo, const std::array<double, 4>& digits)
 {
-    return inTransaction(
-        db, [&] { return deleteDraw(db, vouNo); }, [&] { return insertDraw(db, vouNo, digits); });
+    Statement stmt(db, "UPDATE NUMERIC SET NO1 = ?, NO2 = ?, NO3 = ?, NO4 = ? WHERE VOU_NO = ?", StatementKind::Change);
+    for (int k = 0; k < 4; ++k)
+        stmt.bind(1 + k, digits[k]);
+    stmt.bind(5, vouNo);
+    return inTransaction(db, [&] { return counted(stmt.change(), stmt); });
 }
 
 RecordsError SavePurchase(RecordsDatabase& db, const Purchase& purchase)
@@ -351,15 +361,9 @@ RecordsError SavePurchase(RecordsDatabase& db, const Purchase& purchase)
     return inTransaction(db, [&] { return insertPurchaseRows(db, purchase); });
 }
 
-namespace {
-
-// Whether the customer is stored, looked up inside the caller's transaction
-// so that no other counter deletes it before the transaction ends. A file's
-// write transaction holds the whole file already; on a server the row is
-// locked, and a delete waiting on it finds the purchase written (it deletes
-// the customer first, then its purchases).
-RecordsError lockedCustomerExists(RecordsDatabase& db, const QString& number, bool& found)
+RecordsError LockedCustomerExists(Transaction& transaction, const QString& number, bool& found)
 {
+    RecordsDatabase& db = transaction.database();
     if (db.engine() == RecordsEngine::File)
         return CustomerExists(db, number, found);
     // A second look sees the row an edit (delete, then insert) put in while
@@ -367,22 +371,21 @@ RecordsError lockedCustomerExists(RecordsDatabase& db, const QString& number, bo
     for (int look = 0; look < 2; ++look) {
         Statement stmt(db, "SELECT CUSTOM_NO FROM CUSTOM_H WHERE CUSTOM_NO = ? LIMIT 1 FOR UPDATE");
         stmt.bind(1, number);
-        if (const RecordsError error = exists(stmt, found); error != RecordsError::None || found)
+        if (const RecordsError error = StatementFindsRow(stmt, found); error != RecordsError::None || found)
             return error;
     }
     return RecordsError::None;
 }
 
-} // namespace
-
 RecordsError SaveCustomerPurchase(RecordsDatabase& db, const Purchase& purchase)
 {
-    return inTransaction(db, [&] {
-        // Another window may have deleted the customer since this one listed it.
-        bool stored = false;
-        if (const RecordsError error = lockedCustomerExists(db, purchase.customerNo, stored);
-            error != RecordsError::None)
-            return error;
-        return stored ? insertPurchaseRows(db, purchase) : RecordsError::CustomerMissing;
-    });
+    Transaction transaction(db);
+    if (transaction.beginError() != RecordsError::None)
+        return transaction.beginError();
+    // Another window may have deleted the customer since this one listed it.
+    bool stored = false;
+    RecordsError error = LockedCustomerExists(transaction, purchase.customerNo, stored);
+    if (error == RecordsError::None)
+        error = stored ? insertPurchaseRows(db, purchase) : RecordsError::CustomerMissing;
+    return error == RecordsError::None ? transaction.commit() : error;
 }

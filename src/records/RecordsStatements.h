@@ -10,6 +10,7 @@
 #include <vector>
 
 class RecordsDatabase;
+class Transaction;
 
 // Every statement the records windows run. All values are bound as
 // parameters. Every value read is text; a Null reads as empty text. Each
@@ -23,7 +24,13 @@ struct CustomerRecord {
     QString tel1; // TEL1
     QString tel2; // TEL2
     QString memo; // MEMO1
+    // DAY_LIMIT: the most the customer buys in one day, in 元, as decimal
+    // text; empty for none. Written as a number when it is a whole number
+    // from 0 to MaxDayLimit, else as none.
+    QString dayLimit{};
 };
+
+inline constexpr qlonglong MaxDayLimit = 999999999;
 
 // A row of the purchase list: one purchase of a customer.
 struct PurchaseSummary {
@@ -122,15 +129,24 @@ RecordsError InsertDraw(RecordsDatabase& db, double vouNo, const std::array<doub
 // draw delete: the rows with that VOU_NO.
 RecordsError DeleteDraw(RecordsDatabase& db, double vouNo);
 
-// --- Compound changes, each one transaction: all of it happens or none.
+// --- Changes, each one transaction: all of it happens or none. Those of a
+// stored row count the rows they change: Missing when another counter
+// deleted it meanwhile (nothing is changed then).
 // Deletes the customer and all its purchases.
 RecordsError DeleteCustomerWithPurchases(RecordsDatabase& db, const QString& number);
-// The edit of a customer: customer delete, then customer insert. Purchases stay.
+// The edit of a customer: its four other texts updated in the stored row.
+// Purchases stay.
 RecordsError ReplaceCustomer(RecordsDatabase& db, const CustomerRecord& customer);
-// The edit of a draw: draw delete, then draw insert.
+// The four digits of the stored NUMERIC row updated.
 RecordsError ReplaceDraw(RecordsDatabase& db, double vouNo, const std::array<double, 4>& digits);
 // Writes every row of the purchase, or none when a statement fails.
 RecordsError SavePurchase(RecordsDatabase& db, const Purchase& purchase);
+// Whether the customer is stored, looked up inside the caller's transaction
+// so that no other counter deletes it before the transaction ends. A file's
+// write transaction holds the whole file already; on a server the row is
+// locked, and a delete waiting on it finds the caller's rows written (it
+// deletes the customer first, then the rest).
+RecordsError LockedCustomerExists(Transaction& transaction, const QString& number, bool& found);
 // The save of a result set for a customer: as SavePurchase, but the customer
 // is looked up inside the same transaction first; when it is no longer
 // stored, nothing is written and CustomerMissing is returned.

@@ -1,6 +1,7 @@
 #include "records/ServerDialect.h"
 
-#include <QRegularExpression>
+#include <QByteArrayList>
+
 
 #include <cstring>
 
@@ -41,13 +42,6 @@ QByteArray WithNumberedParameters(const char* sql, int* parameterCount)
     return out;
 }
 
-bool IsWriteWithoutRows(const QByteArray& sql)
-{
-    const QByteArray text = sql.trimmed().toUpper();
-    const bool write = text.startsWith("INSERT ") || text.startsWith("UPDATE ") || text.startsWith("DELETE ");
-    return write && !text.contains("RETURNING");
-}
-
 QByteArray PlainNumberText(const char* text, int length)
 {
     const char* point = static_cast<const char*>(std::memchr(text, '.', static_cast<std::size_t>(length)));
@@ -65,11 +59,23 @@ QByteArray PlainNumberText(const char* text, int length)
 
 QByteArray InsertRowsPrefix(const char* sql)
 {
-    static const QRegularExpression shape(
-        QStringLiteral(R"(^\s*(INSERT\s+INTO\s+\w+\s*\([\w\s,]+\)\s*VALUES\s*)\(\s*\?(?:\s*,\s*\?)*\s*\)\s*$)"),
-        QRegularExpression::CaseInsensitiveOption);
-    const QRegularExpressionMatch match = shape.match(QString::fromUtf8(sql));
-    return match.hasMatch() ? match.captured(1).toUtf8() : QByteArray();
+    // "INSERT INTO T (A, B) VALUES (?, ?)": the text up to the row of values,
+    // which holds nothing but "?" and commas.
+    const QByteArray text = QByteArray(sql).trimmed();
+    const qsizetype values = text.toUpper().lastIndexOf("VALUES");
+    if (!text.toUpper().startsWith("INSERT INTO ") || values < 0 || !text.first(values).trimmed().endsWith(')'))
+        return {};
+    const qsizetype open = text.indexOf('(', values);
+    if (open < 0 || !text.sliced(values + 6, open - values - 6).trimmed().isEmpty())
+        return {};
+    QByteArray row = text.sliced(open).trimmed();
+    if (!row.endsWith(')'))
+        return {};
+    row = row.sliced(1, row.size() - 2);
+    for (const QByteArray& field : row.split(','))
+        if (field.trimmed() != "?")
+            return {};
+    return text.first(open);
 }
 
 QByteArray InsertRowsValues(int columns, int rows)
@@ -90,10 +96,15 @@ QByteArray InsertRowsValues(int columns, int rows)
 
 QByteArray InsertRowsCopy(const QByteArray& prefix)
 {
-    static const QRegularExpression shape(QStringLiteral(R"(^\s*INSERT\s+INTO\s+(\w+\s*\([\w\s,]+\))\s*VALUES\s*$)"),
-                                          QRegularExpression::CaseInsensitiveOption);
-    const QRegularExpressionMatch match = shape.match(QString::fromUtf8(prefix));
-    return match.hasMatch() ? "COPY " + match.captured(1).toUtf8() + " FROM STDIN" : QByteArray();
+    // "INSERT INTO T (A, B) VALUES " becomes "COPY T (A, B) FROM STDIN".
+    const QByteArray text = prefix.trimmed();
+    const QByteArray upper = text.toUpper();
+    if (!upper.startsWith("INSERT INTO ") || !upper.endsWith("VALUES"))
+        return {};
+    const QByteArray target = text.sliced(12, text.size() - 12 - 6).trimmed();
+    if (target.isEmpty() || !target.endsWith(')'))
+        return {};
+    return QByteArray("COPY ") + target + " FROM STDIN";
 }
 
 void AppendCopyRow(QByteArray& out, const char* const* values, int count)

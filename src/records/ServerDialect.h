@@ -8,10 +8,6 @@
 // in order; *parameterCount is set to their number.
 QByteArray WithNumberedParameters(const char* sql, int* parameterCount);
 
-// Whether the statement is a write that returns no rows (INSERT, UPDATE or
-// DELETE without RETURNING), so that its result may be collected later.
-bool IsWriteWithoutRows(const QByteArray& sql);
-
 // For an INSERT of one row whose values are all parameters ("INSERT INTO T
 // (A, B) VALUES (?, ?)"): the text before its row of values ("INSERT INTO T
 // (A, B) VALUES "), so that many rows can go in one statement; otherwise

@@ -1,7 +1,10 @@
 #pragma once
 
+// What to wait for on a socket: it can be read, written, or either.
+enum SocketEvents { SocketReadable = 1, SocketWritable = 2 };
+
 // Waits at most `milliseconds` until `socket` (as libpq's PQsocket gives it)
-// can be read, or written when `forReading` is false. Positive when it can,
-// 0 when the time ran out or a signal came, negative on an error. poll on
+// is ready for one of `events` (SocketEvents or-ed). Positive when it is, 0
+// when the time ran out or a signal came, negative on an error. poll on
 // Linux, WSAPoll on Windows: each in its own SocketWait_*.cpp.
-int WaitForSocket(int socket, bool forReading, int milliseconds);
+int WaitForSocket(int socket, int events, int milliseconds);

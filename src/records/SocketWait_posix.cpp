@@ -4,9 +4,9 @@
 
 #include <poll.h>
 
-int WaitForSocket(int socket, bool forReading, int milliseconds)
+int WaitForSocket(int socket, int events, int milliseconds)
 {
-    pollfd watched{socket, static_cast<short>(forReading ? POLLIN : POLLOUT), 0};
+    pollfd watched{socket, static_cast<short>(((events & SocketReadable) ? POLLIN : 0) | ((events & SocketWritable) ? POLLOUT : 0)), 0};
     const int ready = ::poll(&watched, 1, milliseconds);
     return ready < 0 && errno == EINTR ? 0 : ready;
 }

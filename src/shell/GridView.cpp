@@ -6,6 +6,9 @@
 
 #include <QEvent>
 #include <QHeaderView>
+#include <QHelpEvent>
+#include <QStyle>
+#include <QToolTip>
 
 #include <algorithm>
 
@@ -89,6 +92,59 @@ void GridView::applyColumns()
         else
             horizontalHeader()->resizeSection(c, twipsToPixels(twips));
     }
+    applyStretch();
+}
+
+void GridView::applyStretch()
+{
+    if (!model_->grid())
+        return;
+    GridData& grid = *model_->grid();
+    if (stretchColumn_ < grid.fixedCols() || stretchColumn_ >= grid.cols())
+        return;
+    int others = 0;
+    for (int c = grid.fixedCols(); c < grid.cols(); ++c) {
+        if (c != stretchColumn_ && !isColumnHidden(c))
+            others += horizontalHeader()->sectionSize(c);
+    }
+    const int own = grid.colWidth(stretchColumn_) >= 0 ? twipsToPixels(grid.colWidth(stretchColumn_))
+                                                         : horizontalHeader()->sectionSize(stretchColumn_);
+    horizontalHeader()->resizeSection(stretchColumn_, std::max(own, viewport()->width() - others));
+}
+
+void GridView::setStretchColumn(int column)
+{
+    stretchColumn_ = column;
+    applyColumns();
+}
+
+void GridView::updateGeometries()
+{
+    QTableView::updateGeometries();
+    // The viewport's width changes with the window and the scroll bars; the
+    // other columns keep what the user made of them.
+    if (stretchColumn_ >= 0 && !applyingStretch_) {
+        applyingStretch_ = true;
+        applyStretch();
+        applyingStretch_ = false;
+    }
+}
+
+bool GridView::viewportEvent(QEvent* event)
+{
+    if (event->type() != QEvent::ToolTip)
+        return QTableView::viewportEvent(event);
+    const auto* help = static_cast<QHelpEvent*>(event);
+    const QModelIndex index = indexAt(help->pos());
+    const QString text = index.data().toString();
+    const QRect cell = visualRect(index);
+    // The delegate leaves a few pixels of margin on each side.
+    const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+    if (index.isValid() && fontMetrics().horizontalAdvance(text) + 2 * margin > cell.width())
+        QToolTip::showText(help->globalPos(), text, viewport(), cell);
+    else
+        QToolTip::hideText();
+    return true;
 }
 
 void GridView::changeEvent(QEvent* event)

@@ -18,20 +18,30 @@ public:
     void setGrid(GridData& grid);
     GridModel* gridModel() const { return model_; }
 
+    // Makes `column` take the room the other columns leave free, never
+    // narrower than the grid's width for it; -1 for none.
+    void setStretchColumn(int column);
+
 Q_SIGNALS:
     // A row was clicked; it is now the grid's current row.
     void rowClicked(int row);
 
 protected:
     void changeEvent(QEvent* event) override;
+    // A cell too narrow for its text shows the whole text as a tooltip.
+    bool viewportEvent(QEvent* event) override;
+    void updateGeometries() override;
 
 private:
     void applyRowHeight();
     void applyFixedParts();
     void applyColumns();
+    void applyStretch();
     void cellClicked(const QModelIndex& index);
     void headerRowClicked(int row);
     int twipsToPixels(int twips) const;
 
     GridModel* model_ = nullptr;
+    int stretchColumn_ = -1;
+    bool applyingStretch_ = false;
 };

@@ -1,6 +1,6 @@
 #include "app/frmTavrin.h"
+#include "support/MainWindowFixture.h"
 #include "support/QtPrinters.h"
-#include "support/RecordingServices.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -26,38 +26,14 @@
 
 namespace {
 
-class MainWindowTest : public testing::Test {
+class MainWindowTest : public MainWindowFixture {
 protected:
-    RecordingServices recorded;
-    RecordingMessages& messages = recorded.messages;
-    RecordingQuestions& questions = recorded.questions;
-    QTemporaryDir programDir;
-    frmTavrin window{recorded.in(programDir.path())};
-
-    void SetUp() override
-    {
-        window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    }
-
-    template <class T = QWidget> T* find(const QString& name)
-    {
-        T* widget = window.findChild<T*>(name);
-        EXPECT_NE(widget, nullptr) << name.toStdString();
-        return widget;
-    }
-
-    void press(const QString& name) { QTest::mouseClick(find<QPushButton>(name), Qt::LeftButton); }
-
-    // Clicks a check box on its indicator, as a user would.
+    // Clicks a visible check box on its indicator.
     void clickBox(QCheckBox* box)
     {
         ASSERT_NE(box, nullptr);
         ASSERT_TRUE(box->isVisible()) << box->objectName().toStdString();
-        QStyleOptionButton option;
-        option.initFrom(box);
-        const QRect indicator = box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box);
-        QTest::mouseClick(box, Qt::LeftButton, {}, indicator.center());
+        clickIndicator(box);
     }
 
     QCheckBox* digitBox(int column, int digit)
@@ -125,12 +101,16 @@ TEST_F(MainWindowTest, ButtonGroupsHoldTheirButtonsInOrder)
           {u"cmdInput", u"輸入開獎號碼", false},
           {u"cmdDraws", u"開獎結果", false},
           {u"cmdWinners", u"中獎查詢", false},
+          {u"cmdTrend", u"走勢圖", false},
+          {u"cmdLedger", u"帳務", false},
+          {u"cmdDaily", u"日報表", false},
           {u"cmdSetPrinter", u"投注單列印調整", true},
           {u"cmdPrintNote", u" 4星彩包牌便條紙列印", false},
           {u"cmdExit", u"結束", true}}},
         {u"picMenu2",
          {{u"cmdPrint", u"列  印", true},
           {u"cmdList", u"投注明細", true},
+          {u"cmdPayoff", u"中獎分析", true},
           {u"cmdCsv", u"匯出 CSV", true},
           {u"cmdCheck", u"即時對獎", true},
           {u"cmdDelete", u"刪除法", true},

@@ -1,9 +1,11 @@
+#include "analysis/windows/frmPayoff.h"
 #include "app/frmTavrin.h"
 #include "combine/RememberedSelection.h"
 #include "filter/ConditionSettings.h"
 #include "filter/windows/frmFilter.h"
 #include "print/windows/frmBetList.h"
 #include "support/CsvReader.h"
+#include "support/FindNamed.h"
 #include "support/QtPrinters.h"
 #include "support/RecordingServices.h"
 
@@ -43,12 +45,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     }
 
-    template <class T = QWidget> T* find(const QString& name)
-    {
-        T* widget = window->findChild<T*>(name);
-        EXPECT_NE(widget, nullptr) << name.toStdString();
-        return widget;
-    }
+    template <class T = QWidget> T* find(const QString& name) { return FindNamed<T>(*window, name); }
     void press(const QString& name) { QTest::mouseClick(find<QPushButton>(name), Qt::LeftButton); }
     void tick(const QString& name)
     {
@@ -198,7 +195,17 @@ TEST_F(ResultsExtrasTest, ConditionFilterIsOneUndoStepAndItsConditionsComeBack)
     window.reset();
     EXPECT_EQ(ReadConditionSettings(dir.path()), opened) << "kept for the next start";
     openWindow();
-    EXPECT_TRUE(find(QStringLiteral("picBox2"))->isVisible());
+    EXPECT_TRUE(find(QStringLiteral("picBox2"))->isVisible()) << "the selection's section is kept beside it";
+    FilterConditions reopened;
+    QTimer::singleShot(0, [&] {
+        auto* filter = qobject_cast<frmFilter*>(QApplication::activeModalWidget());
+        ASSERT_NE(filter, nullptr);
+        reopened = filter->conditions();
+        filter->reject();
+    });
+    press(QStringLiteral("cmdDelete"));
+    press(QStringLiteral("cmdFilter"));
+    EXPECT_EQ(reopened, opened);
 }
 
 TEST_F(ResultsExtrasTest, CsvAndBetListOfTheResultsPage)
@@ -240,6 +247,31 @@ TEST_F(ResultsExtrasTest, CsvAndBetListOfTheResultsPage)
     press(QStringLiteral("cmdList"));
     EXPECT_EQ(title, QStringLiteral("投注明細"));
     EXPECT_EQ(pages, 1);
+}
+
+TEST_F(ResultsExtrasTest, PayoffAnalysesTheTickedStraightBets)
+{
+    combine();
+    // Four bets of 25 元, none sharing its last two digits with another: 4 %.
+    QString chance;
+    QTimer::singleShot(0, [&] {
+        auto* payoff = qobject_cast<frmPayoff*>(QApplication::activeModalWidget());
+        ASSERT_NE(payoff, nullptr);
+        chance = payoff->findChild<QLabel*>(QStringLiteral("lblChance"))->text();
+        EXPECT_EQ(payoff->findChild<QLabel*>(QStringLiteral("lblCost"))->text(), QStringLiteral("投注金額 100 元"));
+        payoff->reject();
+    });
+    press(QStringLiteral("cmdPayoff"));
+    EXPECT_TRUE(chance.startsWith(QStringLiteral("中獎機率 2%"))) << chance.toStdString(); // 57 and 58: two endings
+    EXPECT_TRUE(recorded.messages.shown.isEmpty());
+
+    // Nothing of 四星正彩 or 三星正彩 ticked: nothing to analyse.
+    press(QStringLiteral("cmdBack"));
+    tick(QStringLiteral("chkPlay_0"));
+    press(QStringLiteral("cmdCombine"));
+    recorded.messages.shown.clear();
+    press(QStringLiteral("cmdPayoff"));
+    EXPECT_EQ(recorded.messages.shown, QStringList{QStringLiteral("沒有可分析的投注 !!")});
 }
 
 TEST_F(ResultsExtrasTest, TheSelectionComesBackAtTheNextStart)

@@ -1,6 +1,6 @@
 #include "app/frmTavrin.h"
+#include "support/MainWindowFixture.h"
 #include "support/QtPrinters.h"
-#include "support/RecordingServices.h"
 
 #include <QCheckBox>
 #include <QColor>
@@ -19,18 +19,13 @@
 namespace {
 
 // The results menus over a small result set: 四星正彩 1357, 1358, 2357, 2358.
-class ResultsMenuTest : public testing::Test {
+class ResultsMenuTest : public MainWindowFixture {
 protected:
-    RecordingServices recorded;
-    RecordingMessages& messages = recorded.messages;
-    RecordingQuestions& questions = recorded.questions;
-    QTemporaryDir programDir;
-    frmTavrin window{recorded.in(programDir.path())};
-
     void SetUp() override
     {
-        window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        MainWindowFixture::SetUp();
+        if (HasFatalFailure())
+            return;
         tick(QStringLiteral("chkNum1_1"));
         tick(QStringLiteral("chkNum1_2"));
         tick(QStringLiteral("chkNum2_3"));
@@ -44,27 +39,11 @@ protected:
                                QStringLiteral("2358")}));
     }
 
-    template <class T = QWidget> T* find(const QString& name)
-    {
-        T* widget = window.findChild<T*>(name);
-        EXPECT_NE(widget, nullptr) << name.toStdString();
-        return widget;
-    }
-
     void press(const QString& name)
     {
         auto* button = find<QPushButton>(name);
         ASSERT_TRUE(button->isVisible()) << name.toStdString();
         QTest::mouseClick(button, Qt::LeftButton);
-    }
-
-    void tick(const QString& name)
-    {
-        auto* box = find<QCheckBox>(name);
-        QStyleOptionButton option;
-        option.initFrom(box);
-        QTest::mouseClick(box, Qt::LeftButton, {},
-                          box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box).center());
     }
 
     QAbstractItemModel* model() { return find<QTableView>(QStringLiteral("mfgData_0"))->model(); }

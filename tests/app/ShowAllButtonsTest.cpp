@@ -1,5 +1,6 @@
 #include "app/frmTavrin.h"
 #include "records/RecordsFile.h"
+#include "support/FindNamed.h"
 #include "support/QtPrinters.h"
 #include "support/RecordingServices.h"
 
@@ -23,7 +24,9 @@ namespace {
 
 const QStringList HiddenButtons{QStringLiteral("cmdCustom"),    QStringLiteral("cmdInput"),
                                 QStringLiteral("cmdDraws"),     QStringLiteral("cmdWinners"),
-                                QStringLiteral("cmdPrintNote"), QStringLiteral("cmdSave")};
+                                QStringLiteral("cmdTrend"),     QStringLiteral("cmdLedger"),
+                                QStringLiteral("cmdDaily"),     QStringLiteral("cmdPrintNote"),
+                                QStringLiteral("cmdSave")};
 
 // The main window started over a program folder holding the given Tavrin.ini.
 class ShowAllButtonsTest : public testing::Test {
@@ -47,12 +50,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     }
 
-    template <class T = QWidget> T* find(const QString& name)
-    {
-        T* widget = window->findChild<T*>(name);
-        EXPECT_NE(widget, nullptr) << name.toStdString();
-        return widget;
-    }
+    template <class T = QWidget> T* find(const QString& name) { return FindNamed<T>(*window, name); }
 
     void press(const QString& name)
     {
@@ -130,7 +128,8 @@ TEST_F(ShowAllButtonsTest, ShownButtonsTakeTheirPlacesAndOpenTheirWindows)
     EXPECT_EQ(seenFromTop(QStringLiteral("picMenu1")),
               (QStringList{QStringLiteral("cmdCombine"), QStringLiteral("Command1"), QStringLiteral("cmdClear"),
                            QStringLiteral("Command2"), QStringLiteral("cmdCustom"), QStringLiteral("cmdInput"),
-                           QStringLiteral("cmdDraws"), QStringLiteral("cmdWinners"), QStringLiteral("cmdSetPrinter"),
+                           QStringLiteral("cmdDraws"), QStringLiteral("cmdWinners"), QStringLiteral("cmdTrend"),
+                           QStringLiteral("cmdLedger"), QStringLiteral("cmdDaily"), QStringLiteral("cmdSetPrinter"),
                            QStringLiteral("cmdPrintNote"), QStringLiteral("cmdExit")}));
 
     EXPECT_EQ(windowOpenedBy(QStringLiteral("cmdCustom")), QStringLiteral("frmCustom"));
@@ -138,6 +137,13 @@ TEST_F(ShowAllButtonsTest, ShownButtonsTakeTheirPlacesAndOpenTheirWindows)
     EXPECT_EQ(windowOpenedBy(QStringLiteral("cmdInput")), QStringLiteral("frmInput"));
     EXPECT_EQ(windowOpenedBy(QStringLiteral("cmdDraws")), QStringLiteral("frmDraws"));
     EXPECT_EQ(windowOpenedBy(QStringLiteral("cmdWinners")), QStringLiteral("frmWinners"));
+    // No draws stored yet: 走勢圖 says so and opens with an empty grid.
+    EXPECT_EQ(windowOpenedBy(QStringLiteral("cmdTrend")), QStringLiteral("frmTrend"));
+    EXPECT_EQ(messages.shown, QStringList{QStringLiteral("沒有開獎資料,請先匯入開獎檔 !!")});
+    messages.shown.clear();
+    EXPECT_EQ(windowOpenedBy(QStringLiteral("cmdLedger")), QStringLiteral("frmLedger"));
+    EXPECT_EQ(windowOpenedBy(QStringLiteral("cmdDaily")), QStringLiteral("frmDaily"));
+    EXPECT_EQ(messages.shown, QStringList());
     EXPECT_EQ(windowOpenedBy(QStringLiteral("cmdPrintNote")), QStringLiteral("frmPrintNote"));
 
     // One bet, 7777 of 四星正彩, brings up the results menu with 存  檔.
@@ -149,7 +155,8 @@ TEST_F(ShowAllButtonsTest, ShownButtonsTakeTheirPlacesAndOpenTheirWindows)
                       play->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, play).center());
     press(QStringLiteral("cmdCombine"));
     EXPECT_EQ(seenFromTop(QStringLiteral("picMenu2")),
-              (QStringList{QStringLiteral("cmdPrint"), QStringLiteral("cmdList"), QStringLiteral("cmdCsv"),
+              (QStringList{QStringLiteral("cmdPrint"), QStringLiteral("cmdList"), QStringLiteral("cmdPayoff"),
+                           QStringLiteral("cmdCsv"),
                            QStringLiteral("cmdCheck"), QStringLiteral("cmdDelete"), QStringLiteral("cmdSave"),
                            QStringLiteral("cmdBack")}));
     EXPECT_EQ(windowOpenedBy(QStringLiteral("cmdSave")), QStringLiteral("frmSave"));

@@ -5,6 +5,13 @@
 #include "app/frmTavrin.h"
 #include "base/Clock.h"
 #include "print/windows/SlipJobs.h"
+#include "print/windows/frmBetList.h"
+#include "records/RecordsFile.h"
+#include "records/draws/DrawStore.h"
+#include "records/draws/windows/frmDraws.h"
+#include "records/draws/windows/frmWinners.h"
+#include "shell/frmList.h"
+#include "shell/frmMessage2.h"
 #include "shell/InfoBoxes.h"
 #include "shell/ListDialogs.h"
 #include "shell/Messages.h"
@@ -30,7 +37,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <memory>
+#include <set>
 
 namespace {
 
@@ -119,7 +128,60 @@ struct ProgramServices {
 struct Visit {
     QStringList opened;
     QStringList problems;
+    // Each window's control names, for TAVRIN_CONTROL_NAMES.
+    std::map<QString, std::set<QString>> names;
 };
+
+// The object names of a window's controls; the names of Qt's own parts
+// and of the scroll area that ScreenFit adds are left out.
+void keepNames(Visit& seen, QWidget& window, const QString& name)
+{
+    static const std::set<QString> notTheWindows{QStringLiteral("ScrollLeftButton"),
+                                                 QStringLiteral("ScrollRightButton"), QStringLiteral("fitContent"),
+                                                 QStringLiteral("fitScroll")};
+    std::set<QString>& kept = seen.names[name];
+    for (QWidget* child : window.findChildren<QWidget*>()) {
+        const QString control = child->objectName();
+        if (!control.isEmpty() && !control.startsWith(u"qt_") && !child->isWindow() && !notTheWindows.contains(control))
+            kept.insert(control);
+    }
+}
+
+// Writes the control names per window as the Markdown list of
+// docs/CONTROL_NAMES.md; runs of numbered names (chkNum1_0, chkNum1_1, ...)
+// are shown as their first and last.
+void writeNames(const Visit& seen, const QString& path)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QString out;
+    for (const auto& [window, names] : seen.names) {
+        out += u"\n### `" + window + u"`\n\n";
+        QStringList shown;
+        QString stem;
+        QStringList run;
+        const auto flush = [&] {
+            if (run.size() > 2)
+                shown << u'`' + run.front() + u"` … `" + run.back() + u'`';
+            else
+                for (const QString& n : run)
+                    shown << u'`' + n + u'`';
+            run.clear();
+        };
+        for (const QString& name : names) {
+            QString letters = name;
+            while (!letters.isEmpty() && letters.back().isDigit())
+                letters.chop(1);
+            if (letters != stem || letters == name)
+                flush();
+            stem = letters;
+            run << name;
+        }
+        flush();
+        out += shown.join(u", ") + u'\n';
+    }
+    file.write(out.toUtf8());
+}
 
 void closeWindow(QWidget& window)
 {
@@ -146,6 +208,7 @@ void visit(Visit& seen, QAbstractButton* button, const std::function<void(QWidge
         const QString name =
             now->objectName().isEmpty() ? QString::fromLatin1(now->metaObject()->className()) : now->objectName();
         seen.opened << name;
+        keepNames(seen, *now, name);
         if (const std::string problem = misfit(*now); !problem.empty())
             seen.problems << name + QStringLiteral(": ") + QString::fromStdString(problem);
         // TAVRIN_FIT_SHOTS=folder keeps a picture of each window for a person to look at.
@@ -177,6 +240,15 @@ TEST(WindowsFitTest, EveryWindowOpensInsideA1024By768Screen)
         ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
         ini.write("[WINDOW]\r\nSHOW_ALL_BUTTONS = 1\r\n");
     }
+    {
+        // One stored draw, so that 走勢圖 opens without its message.
+        QString error;
+        const std::unique_ptr<RecordsDatabase> db = OpenRecords(dir.path(), &error);
+        ASSERT_NE(db, nullptr) << error.toStdString();
+        ASSERT_EQ(StoreDrawPeriod(*db, {113000001, QStringLiteral("2024-01-02"), QStringLiteral("1234"),
+                                        QStringLiteral("123")}),
+                  RecordsError::None);
+    }
     ProgramServices program(dir.path());
     frmTavrin main(program.services);
     main.show();
@@ -195,6 +267,7 @@ TEST(WindowsFitTest, EveryWindowOpensInsideA1024By768Screen)
     visit(seen, named(main, QStringLiteral("cmdInput")));
     visit(seen, named(main, QStringLiteral("cmdCustom")),
           [&](QWidget& w) { visit(seen, named(w, QStringLiteral("Command1"))); });
+    visit(seen, named(main, QStringLiteral("cmdTrend")));
 
     // A selection of one bet, the results page, printing and saving.
     for (int column = 1; column <= 4; ++column)
@@ -205,6 +278,7 @@ TEST(WindowsFitTest, EveryWindowOpensInsideA1024By768Screen)
         main.grab().save(QDir(shots).filePath(QStringLiteral("frmTavrin-results.png")));
     visit(seen, named(main, QStringLiteral("cmdPrint")),
           [&](QWidget& w) { visit(seen, named(w, QStringLiteral("cmdPreview"))); });
+    visit(seen, named(main, QStringLiteral("cmdPayoff")));
     visit(seen, named(main, QStringLiteral("cmdSave")),
           [&](QWidget& w) { visit(seen, named(w, QStringLiteral("cmdCustom"))); });
     QTest::mouseClick(named(main, QStringLiteral("cmdDelete")), Qt::LeftButton);
@@ -213,12 +287,28 @@ TEST(WindowsFitTest, EveryWindowOpensInsideA1024By768Screen)
     EXPECT_EQ(seen.opened.join(u' ').toStdString(),
               (QStringList{QStringLiteral("frmMessage"), QStringLiteral("frmSetPrinter"),
                            QStringLiteral("frmCalibrate"), QStringLiteral("frmPrintNote"), QStringLiteral("frmInput"),
-                           QStringLiteral("frmCustom"), QStringLiteral("frmCustom_CHK"), QStringLiteral("frmPrint"),
-                           QStringLiteral("frmSlipPreview"), QStringLiteral("frmSave"), QStringLiteral("frmCustom"),
-                           QStringLiteral("frmFilter")})
+                           QStringLiteral("frmCustom"), QStringLiteral("frmCustom_CHK"), QStringLiteral("frmTrend"),
+                           QStringLiteral("frmPrint"), QStringLiteral("frmSlipPreview"), QStringLiteral("frmPayoff"),
+                           QStringLiteral("frmSave"), QStringLiteral("frmCustom"), QStringLiteral("frmFilter")})
                   .join(u' ')
                   .toStdString());
     EXPECT_TRUE(seen.problems.isEmpty()) << seen.problems.join(u'\n').toStdString();
+    // TAVRIN_CONTROL_NAMES=file writes every window's control names (docs/CONTROL_NAMES.md).
+    if (const QString names = qEnvironmentVariable("TAVRIN_CONTROL_NAMES"); !names.isEmpty()) {
+        keepNames(seen, main, QStringLiteral("frmTavrin"));
+        // The windows the walk above does not open.
+        frmDraws draws(program.services);
+        keepNames(seen, draws, QStringLiteral("frmDraws"));
+        frmWinners winners(program.services);
+        keepNames(seen, winners, QStringLiteral("frmWinners"));
+        frmBetList betList(BetList{}, program.services);
+        keepNames(seen, betList, QStringLiteral("frmBetList"));
+        frmList list(QStringLiteral("t"), QStringLiteral("t"), {}, {QStringLiteral("a")});
+        keepNames(seen, list, QStringLiteral("frmList"));
+        frmMessage2 message2;
+        keepNames(seen, message2, QStringLiteral("frmMessage2"));
+        writeNames(seen, names);
+    }
 }
 
 TEST(WindowsFitTest, TheMainPanelFitsA1366By768DesktopWithoutScrolling)

@@ -1,5 +1,6 @@
 #include "base/AtomicFile.h"
 #include "base/SettingsFile.h"
+#include "print/PrinterChoice.h"
 #include "support/QtPrinters.h"
 
 #include <QDir>
@@ -190,3 +191,26 @@ TEST_F(AtomicFileTest, WriteSettingChangesOneLineAndKeepsTheRest)
 }
 
 } // namespace
+
+// Tavrin.ini may hold the records password: written owner-only, whether new
+// or replacing a file others could read; other files keep what they had.
+TEST_F(AtomicFileTest, AnOwnerOnlyFileIsWrittenForItsOwnerAlone)
+{
+    const auto others = QFileDevice::ReadGroup | QFileDevice::ReadOther;
+    writeBytes(QStringLiteral("Tavrin.ini"), "[DATABASE]\r\nPASSWORD = secret\r\n");
+    ASSERT_TRUE(QFile::setPermissions(path(QStringLiteral("Tavrin.ini")),
+                                      QFileDevice::ReadOwner | QFileDevice::WriteOwner | others));
+    ASSERT_TRUE(SavePrinterName(dir.path(), QStringLiteral("PDF")));
+    EXPECT_FALSE(QFileInfo(path(QStringLiteral("Tavrin.ini"))).permissions() & others);
+    EXPECT_TRUE(readBytes(QStringLiteral("Tavrin.ini")).contains("PASSWORD = secret"));
+
+    ASSERT_TRUE(WriteFileAtomically(path(QStringLiteral("new.ini")), "x", nullptr, FileAccess::OwnerOnly));
+    EXPECT_EQ(QFileInfo(path(QStringLiteral("new.ini"))).permissions() & (others | QFileDevice::ReadOwner),
+              QFileDevice::ReadOwner);
+
+    writeBytes(QStringLiteral("3Star.ini"), "old");
+    ASSERT_TRUE(QFile::setPermissions(path(QStringLiteral("3Star.ini")),
+                                      QFileDevice::ReadOwner | QFileDevice::WriteOwner | others));
+    ASSERT_TRUE(WriteFileAtomically(path(QStringLiteral("3Star.ini")), "new"));
+    EXPECT_EQ(QFileInfo(path(QStringLiteral("3Star.ini"))).permissions() & others, others);
+}

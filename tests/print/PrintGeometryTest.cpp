@@ -1,4 +1,5 @@
 #include "print/PrintGeometry.h"
+#include "support/TestGeometries.h"
 
 #include <gtest/gtest.h>
 
@@ -52,18 +53,9 @@ TEST(SlipGeometry, MarksOfDigitsAmountsAndMultiDraw)
 
 TEST(SlipGeometry, FollowsEveryField)
 {
-    PrintGeometry g;
-    g.TOP = 1000;
-    g.LEFT = 4300;
-    g.DOT_W = 60;
-    g.DOT_H = 50;
-    g.DOT2DOT_W = 300;
-    g.DOT2DOT_H = 250;
-    g.PLAY2DOT = 100;
-    g.DOT2AMT = 520;
-    g.FIX = -3.5;
-    g.MD = 9050;
-    g.P_HEIGHT = 1520;
+    // TOP 1000, LEFT 4300, DOT_W 60, DOT_H 50, DOT2DOT_W 300, DOT2DOT_H 250,
+    // PLAY2DOT 100, DOT2AMT 520, FIX -3.5, MD 9050, P_HEIGHT 1520.
+    const PrintGeometry g = SkewedGeometry();
     EXPECT_EQ(DigitMarkOrigin(g, 2, 2, 4), (SlipPoint{4300 + 5 * 360 - 3.5, 1000 + 50 + 100 + 300 + 1520}));
     EXPECT_EQ(AmountRowY(g, 1), 1000 + 50 + 100 + 150 + 500 + 520);
     EXPECT_EQ(MultiDrawOrigin(g, 5, 10), (SlipPoint{4300 + 8 * 360 - 17.5, 9050 + 300}));

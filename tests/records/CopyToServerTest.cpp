@@ -49,7 +49,7 @@ protected:
         std::vector<CustomerRecord> customers;
         EXPECT_EQ(CustomerList(db, customers), RecordsError::None);
         for (const CustomerRecord& c : customers) {
-            out << QStringList{c.number, c.name, c.tel1, c.tel2, c.memo}.join(u'|');
+            out << QStringList{c.number, c.name, c.tel1, c.tel2, c.memo, c.dayLimit}.join(u'|');
             std::vector<PurchaseSummary> purchases;
             EXPECT_EQ(PurchaseList(db, c.number, purchases), RecordsError::None);
             for (const PurchaseSummary& p : purchases) {
@@ -70,6 +70,7 @@ protected:
         EXPECT_EQ(ListDrawPeriods(db, periods), RecordsError::None);
         for (const StoredDraw& d : periods)
             out << QStringList{d.vouNo, d.date, d.star4, d.star3}.join(u'|');
+        out << queryRows(db, "SELECT CUSTOM_NO, ENTRY_TIME, KIND, AMOUNT, NOTE, COUNTER FROM LEDGER ORDER BY ENTRY_TIME");
         return out;
     }
 
@@ -82,7 +83,7 @@ TEST_F(CopyToServerTest, CopiesEveryRowInOneGoAndReportsTheCounts)
     ASSERT_EQ(InsertCustomer(*file_, {QStringLiteral("O'Brien"), QStringLiteral("王小明"), QStringLiteral("02-1234"),
                                       {}, QStringLiteral("a, \"b\"\r\n🎲")}),
               RecordsError::None);
-    ASSERT_EQ(InsertCustomer(*file_, {QStringLiteral("C2"), {}, {}, {}, {}}), RecordsError::None);
+    ASSERT_EQ(InsertCustomer(*file_, {QStringLiteral("C2"), {}, {}, {}, {}, QStringLiteral("3000")}), RecordsError::None);
     ASSERT_EQ(file_->exec("INSERT INTO CUSTOM_H (CUSTOM_NO) VALUES ('N')"), RecordsError::None); // Nulls
     ASSERT_EQ(SavePurchase(*file_, makePurchase(QStringLiteral("O'Brien"), QStringLiteral("20240102030405"), 5000)),
               RecordsError::None);
@@ -93,13 +94,16 @@ TEST_F(CopyToServerTest, CopiesEveryRowInOneGoAndReportsTheCounts)
     ASSERT_EQ(StoreDrawPeriod(*file_, {113000209, QStringLiteral("2024-09-02"), QStringLiteral("1234"),
                                        QStringLiteral("567")}),
               RecordsError::None);
+    ASSERT_EQ(file_->exec("INSERT INTO LEDGER (CUSTOM_NO, ENTRY_TIME, KIND, AMOUNT, NOTE, COUNTER)"
+                          " VALUES ('001', '20240903101500123', 1, 500, '更正', '二號櫃台')"),
+              RecordsError::None);
     const QStringList inFile = contents(*file_);
     switchToServer();
 
     QString report;
     ASSERT_EQ(RunCopyRecordsToServer(dir(), &report), 0) << report.toStdString();
     EXPECT_EQ(report, QStringLiteral("已將 4star.mdb 複製到伺服器,筆數相符:\r\nNUMERIC 3\r\nCUSTOM_H 3\r\nCUSTOM_D 5001\r\n"
-                              "DRAW_RESULT 2"));
+                              "DRAW_RESULT 2\r\nLEDGER 1"));
     const std::unique_ptr<RecordsDatabase> server = openServer();
     ASSERT_NE(server, nullptr);
     EXPECT_EQ(contents(*server), inFile);

@@ -75,6 +75,31 @@ TEST_P(CustomerActionsEngineTest, RefusalsShowTheirMessageAndChangeNeitherTableN
     EXPECT_EQ(asked, 0);
 }
 
+// A control character (NUL, a tab, a line break, DEL, a C1 code) in any
+// field is refused on add and edit, naming the field; nothing is stored.
+TEST_P(CustomerActionsEngineTest, ControlCharactersInAnyFieldAreRefusedNamingTheField)
+{
+    const QString labels[] = {QStringLiteral("客戶代號"), QStringLiteral("客戶姓名"), QStringLiteral("電話一"),
+                              QStringLiteral("電話二"), QStringLiteral("備註")};
+    const QChar controls[] = {QChar(u'\0'), QChar(u'\t'), QChar(u'\n'), QChar(u'\x7f'), QChar(u'\x85')};
+    for (std::size_t field = 0; field < 5; ++field) {
+        for (const QChar control : controls) {
+            SCOPED_TRACE(std::to_string(field) + " U+" + std::to_string(control.unicode()));
+            for (const bool edit : {false, true}) {
+                CustomerFields fields{edit ? QStringLiteral("C1") : QStringLiteral("C9"), QStringLiteral("新"), {}, {}, {}};
+                fields[field] = fields[field] + QStringLiteral("a") + control + QStringLiteral("b");
+                const QString message =
+                    edit ? EditCustomerRecord(db(), grid, fields) : AddCustomerRecord(db(), grid, fields);
+                EXPECT_EQ(message, labels[field] + QStringLiteral("不可含有控制字元 (例如 Tab、換行或 NUL) !!"));
+            }
+        }
+    }
+    EXPECT_EQ(table(), initial);
+    EXPECT_EQ(shown(), initial);
+    // Other characters, blanks and ideographic spaces among them, are text like any other.
+    EXPECT_EQ(AddCustomerRecord(db(), grid, {QStringLiteral("C9"), QStringLiteral("陳\u3000 大"), {}, {}, {}}), QString());
+}
+
 TEST_P(CustomerActionsEngineTest, AddStoresTheTextsAsTypedAndAppendsTheRow)
 {
     EXPECT_EQ(AddCustomerRecord(db(), grid,
@@ -120,7 +145,7 @@ TEST_F(CustomerActionsTest, AFailedWriteIsReportedAndTheGridStaysAsStored)
     exec("CREATE TRIGGER no_insert BEFORE INSERT ON CUSTOM_H BEGIN SELECT RAISE(ABORT, 'refused'); END");
     EXPECT_EQ(AddCustomerRecord(db(), grid, {QStringLiteral("C2"), {}, {}, {}, {}}),
               RecordsErrorMessage(RecordsError::StatementFailed));
-    // The edit's delete is undone with its insert.
+    exec("CREATE TRIGGER no_update BEFORE UPDATE ON CUSTOM_H BEGIN SELECT RAISE(ABORT, 'refused'); END");
     EXPECT_EQ(EditCustomerRecord(db(), grid, {QStringLiteral("C1"), QStringLiteral("x"), {}, {}, {}}),
               RecordsErrorMessage(RecordsError::StatementFailed));
     EXPECT_EQ(table(), initial);

@@ -332,11 +332,11 @@ TEST_P(RecordsEngineTest, AFailingStatementUndoesTheWholeChange)
     const Case cases[] = {
         {"delete customer: purchases fail", "CUSTOM_D", "DELETE", nullptr,
          [](RecordsDatabase& db) { return DeleteCustomerWithPurchases(db, QStringLiteral("C1")); }},
-        {"edit customer: insert fails", "CUSTOM_H", "INSERT", nullptr,
+        {"edit customer: update fails", "CUSTOM_H", "UPDATE", nullptr,
          [](RecordsDatabase& db) {
              return ReplaceCustomer(db, {QStringLiteral("C1"), QStringLiteral("new"), {}, {}, {}});
          }},
-        {"edit draw: insert fails", "NUMERIC", "INSERT", nullptr,
+        {"edit draw: update fails", "NUMERIC", "UPDATE", nullptr,
          [](RecordsDatabase& db) {
              return ReplaceDraw(db, 93001, {0, 0, 0, 0});
          }},

@@ -46,13 +46,4 @@ TEST(ServerDialect, NumbersReadWithoutTrailingZeros)
         EXPECT_EQ(PlainNumberText(text, static_cast<int>(std::strlen(text))), QByteArray(plain)) << text;
 }
 
-TEST(ServerDialect, WritesWithoutRowsAreTold)
-{
-    EXPECT_TRUE(IsWriteWithoutRows("INSERT INTO t (a) VALUES ($1)"));
-    EXPECT_TRUE(IsWriteWithoutRows(" delete from t"));
-    EXPECT_TRUE(IsWriteWithoutRows("UPDATE t SET a = 1"));
-    EXPECT_FALSE(IsWriteWithoutRows("SELECT * FROM t"));
-    EXPECT_FALSE(IsWriteWithoutRows("INSERT INTO t (a) VALUES (1) RETURNING a"));
-}
-
 } // namespace

@@ -42,6 +42,22 @@ protected:
             *message = text;
         return code;
     }
+
+    // Returns once a connection to the test's database waits for a lock
+    // another one holds (at most 10 s), asked on a connection of its own.
+    void waitForALockWait()
+    {
+        QString error;
+        const std::unique_ptr<RecordsDatabase> watcher = OpenRecords(dir(), &error);
+        ASSERT_NE(watcher, nullptr) << error.toStdString();
+        QElapsedTimer waited;
+        waited.start();
+        while (watcher->queryText("SELECT count(*) FROM pg_stat_activity WHERE datname = current_database() "
+                                  "AND wait_event_type = 'Lock'") == QStringLiteral("0")) {
+            ASSERT_LT(waited.elapsed(), 10000) << "no connection came to wait for the lock";
+            QThread::msleep(5);
+        }
+    }
 };
 
 // A TCP port on 127.0.0.1 that accepts connections and never answers.
@@ -167,7 +183,7 @@ TEST_F(ServerTest, AKeyAddedAtTheSameMomentElsewhereGivesTheAlreadyExistsMessage
 
         QString message;
         std::thread counter([&] { message = c.add(db()); });
-        QThread::msleep(300); // the insert is waiting for the other counter by now
+        waitForALockWait(); // the insert waits for the other counter
         EXPECT_EQ(pending.commit(), RecordsError::None);
         counter.join();
         EXPECT_EQ(message, c.message);
@@ -212,7 +228,7 @@ TEST_F(ServerTest, ASaveWaitsForADeleteOrEditOfItsCustomerElsewhere)
         RecordsError saved = RecordsError::StatementFailed;
         std::thread counter(
             [&] { saved = SaveCustomerPurchase(db(), makePurchase(QStringLiteral("A1"), QStringLiteral("20240102030405"), 3)); });
-        QThread::msleep(300); // the save is waiting for the other counter by now
+        waitForALockWait(); // the save waits for the other counter
         EXPECT_EQ(pending.commit(), RecordsError::None);
         counter.join();
         EXPECT_EQ(saved, c.saved);

@@ -6,7 +6,9 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QSignalSpy>
+#include <QHelpEvent>
 #include <QTest>
+#include <QToolTip>
 
 #include <gtest/gtest.h>
 
@@ -38,6 +40,48 @@ TEST(GridView, AClickOnASerialNumberCountsAsAClickOnItsRow)
         EXPECT_EQ(grid.row(), row);
         EXPECT_EQ(view.currentIndex().row(), row) << "the row is current on screen too";
     }
+}
+
+TEST(GridView, ANameColumnWidensIntoFreeRoomAndACutOffTextShowsWhole)
+{
+    // Customers as the records windows list them: no fixed column.
+    GridData grid(2, 3, 1, 0);
+    grid.setTextAt(0, 0, QStringLiteral("客戶編號"));
+    const QString longName = QStringLiteral("王大明與陳小華聯合投注工作室第三分店股份有限公司");
+    grid.setTextAt(1, 0, QStringLiteral("001"));
+    grid.setTextAt(1, 1, longName);
+    grid.addItem();
+    for (int c = 0; c < 3; ++c)
+        grid.setColWidth(c, 1200);
+    GridView view;
+    view.setGrid(grid);
+    view.setStretchColumn(1);
+    view.resize(700, 200);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    QApplication::processEvents();
+    QHeaderView* header = view.horizontalHeader();
+    const int base = header->sectionSize(0);
+    EXPECT_EQ(header->sectionSize(2), base);
+    EXPECT_EQ(header->sectionSize(1), view.viewport()->width() - 2 * base) << "the free room";
+    // A column the user widens keeps its width; the name gives up the room.
+    header->resizeSection(2, base + 100);
+    QApplication::processEvents();
+    EXPECT_EQ(header->sectionSize(2), base + 100);
+    EXPECT_EQ(header->sectionSize(1), view.viewport()->width() - 2 * base - 100);
+    // Narrower than the columns, it keeps its own width.
+    view.resize(150, 200);
+    QApplication::processEvents();
+    EXPECT_EQ(header->sectionSize(1), base);
+
+    const auto tipAt = [&](int row, int column) {
+        const QPoint at = view.visualRect(view.model()->index(row, column)).center();
+        QHelpEvent help(QEvent::ToolTip, at, view.viewport()->mapToGlobal(at));
+        QApplication::sendEvent(view.viewport(), &help);
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    };
+    EXPECT_EQ(tipAt(1, 0), QString()) << "a number that fits needs none";
+    EXPECT_EQ(tipAt(1, 1), longName);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FindNamed.h"
 #include "QtPrinters.h"
 #include "RecordingServices.h"
 #include "RecordsFixture.h"
@@ -25,6 +26,10 @@
 // messages and questions, and helpers that drive a window as a user would.
 class RecordsWindowTest : public testing::Test {
 protected:
+    // A write lock another connection holds is given up on soon: the tests
+    // that hold one need not wait out the program's timeout.
+    RecordsWindowTest() { recorded.services.subsystems.set(RecordsWait{200}); }
+
     QTemporaryDir dir;
     RecordingServices recorded;
     RecordingMessages& messages = recorded.messages;
@@ -105,9 +110,7 @@ protected:
 
     template <class T = QWidget> static T* find(QWidget& window, const QString& name)
     {
-        T* widget = window.findChild<T*>(name);
-        EXPECT_NE(widget, nullptr) << name.toStdString();
-        return widget;
+        return FindNamed<T>(window, name);
     }
 
     static void press(QWidget& window, const QString& name)

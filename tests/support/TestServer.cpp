@@ -23,10 +23,13 @@ void TestServer::WriteSettings(const QString& programDir, const ServerSettings& 
 {
     QFile file(programDir + QStringLiteral("/Tavrin.ini"));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    // As the program writes it: the password for its owner only.
+    ASSERT_TRUE(file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner));
     const QString text = QStringLiteral("[DATABASE]\r\nSERVER = %1\r\nPORT = %2\r\nNAME = %3\r\nUSER = %4\r\n"
-                                        "PASSWORD = %5\r\nSSLMODE = %6\r\nSSLROOTCERT = %7\r\n")
+                                        "PASSWORD = %5\r\nSSLMODE = %6\r\nSSLROOTCERT = %7\r\nSCHEMA = %8\r\n"
+                                        "TIMEOUT = %9\r\n")
                              .arg(s.host, QString::number(s.port), s.database, s.user, s.password, s.sslMode,
-                                  s.sslRootCert);
+                                  s.sslRootCert, s.schema, QString::number(s.timeoutMs / 1000.0));
     ASSERT_GT(file.write(text.toUtf8()), 0);
 }
 

@@ -23,7 +23,9 @@ inline bool TestServerAvailable()
 inline ServerSettings TestServerSettings(const QString& database, bool plainServer = false)
 {
     ServerSettings s;
-    s.host = qEnvironmentVariable("TAVRIN_PG_HOST");
+    // The server without TLS is reached by its address: only a server on
+    // this computer may go without TLS.
+    s.host = plainServer ? QStringLiteral("127.0.0.1") : qEnvironmentVariable("TAVRIN_PG_HOST");
     s.port = qEnvironmentVariable(plainServer ? "TAVRIN_PG_PLAIN_PORT" : "TAVRIN_PG_PORT").toInt();
     s.database = database;
     s.user = qEnvironmentVariable("TAVRIN_PG_USER");
@@ -47,8 +49,18 @@ public:
         const QString name = QStringLiteral("tavrin_test_%1_%2")
                                  .arg(QString::number(getpid()), QString::number(QRandomGenerator::global()->generate()));
         const QByteArray sql = "CREATE DATABASE " + name.toLatin1() + " TEMPLATE template0 ENCODING 'UTF8'";
-        if (db && db->exec(sql.constData()) == RecordsError::None)
+        if (db && db->exec(sql.constData()) == RecordsError::None) {
             name_ = name;
+            return;
+        }
+        // The server without TLS restarts whenever a test kills one of its
+        // processes: wait for it to take connections again.
+        for (int attempt = 0; plainServer && attempt < 100 && name_.isEmpty(); ++attempt) {
+            usleep(100 * 1000);
+            const std::unique_ptr<RecordsDatabase> again = admin();
+            if (again && again->exec(sql.constData()) == RecordsError::None)
+                name_ = name;
+        }
     }
     ~TestDatabase()
     {

@@ -25,6 +25,19 @@ public:
         const double dot = dr * hue_[0] + dg * hue_[1] + db * hue_[2];
         return dot > 0 && dot * dot >= 0.36 * (dr * dr + dg * dg + db * db);
     }
+    // How strongly a pixel shows the outlines' colour: its colour less grey
+    // along the outlines' hue, beyond what paper noise reaches; 0 for dark
+    // pixels (marks) and other hues. Its weighted mean across a line lies on
+    // the line's middle however softened the line is.
+    double outlineWeight(QRgb pixel) const
+    {
+        const int r = qRed(pixel), g = qGreen(pixel), b = qBlue(pixel);
+        if (20 * std::max({r, g, b}) < 9 * paper_)
+            return 0;
+        const double mean = (r + g + b) / 3.0;
+        const double dot = (r - mean) * hue_[0] + (g - mean) * hue_[1] + (b - mean) * hue_[2];
+        return std::max(0.0, dot - 0.4 * chromaThreshold_);
+    }
     int paperLevel() const { return paper_; }
     int chromaThreshold() const { return chromaThreshold_; }
 

@@ -83,8 +83,7 @@ ScanImage LoadScanImage(QIODevice& device, const QString& name, qint64 maxPixels
     }
     // A format that cannot be read scaled is decoded whole first: 48-bit
     // scans take 8 bytes a pixel, beyond Qt's usual limit of 128 MB.
-    const qint64 decodedMegabytes =
-        (pixels * decodedBytesPerPixel(reader.imageFormat()) + (1 << 20) - 1) / (1 << 20);
+    const qint64 decodedMegabytes = (pixels * decodedBytesPerPixel(reader.imageFormat()) + (1 << 20) - 1) / (1 << 20);
     if (decodedMegabytes > MaxScanDecodeMegabytes && pixels <= maxPixels) {
         scan.message = tooLargeMessage(name, size, decodedMegabytes);
         scan.scale = 1;
@@ -99,6 +98,8 @@ ScanImage LoadScanImage(QIODevice& device, const QString& name, qint64 maxPixels
         return scan;
     }
     scan.fileDpi = PlausibleImageDpi(image);
+    if (scan.fileDpi == 0 && image.dotsPerMeterX() > 0 && image.dotsPerMeterX() != QImage().dotsPerMeterX())
+        scan.stampedDpi = std::round(image.dotsPerMeterX() * 0.0254);
     // 16-bit channels come down to 8.
     scan.image = image.convertToFormat(QImage::Format_RGB32);
     if (scan.image.isNull()) {

@@ -19,6 +19,9 @@ struct ScanImage {
     QImage image; // RGB32; null when the file could not be read
     // The file's own resolution in dpi when it holds a plausible one, else 0.
     double fileDpi = 0;
+    // The resolution the file states when it is not a scan's (72 dpi, say),
+    // else 0; Qt's default of 96 dpi counts as none stated.
+    double stampedDpi = 0;
     // The image's pixels per pixel of the file: below 1 when a huge image
     // was read scaled down.
     double scale = 1;

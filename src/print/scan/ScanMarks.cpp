@@ -54,7 +54,8 @@ QString PatternGeometryProblem(const PrintGeometry& geometry, SlipType slip)
     for (int field = 0; field < PrintGeometryFieldCount; ++field) {
         const double v = geometry.field(field);
         if (!std::isfinite(v) || std::abs(v) > LargestGeometryValue)
-            return QStringLiteral("%1的數值 %2 太大，畫不出測試圖樣：").arg(caption(field), valueText(v)) + FixValuesFirst;
+            return QStringLiteral("%1的數值 %2 太大，畫不出測試圖樣：").arg(caption(field), valueText(v)) +
+                FixValuesFirst;
     }
     if (!(geometry.DOT_W > 0) || !(geometry.DOT_H > 0))
         return QStringLiteral("%1和%2都要大於 0，目前的參數畫不出測試圖樣：").arg(caption(2), caption(3)) +
@@ -109,8 +110,10 @@ QList<int> ScanMarks::missingReferences() const
 
 QPointF ScanMarks::referenceCentre(int number) const
 {
-    const int i = referenceFound[number - 1];
-    return i >= 0 ? found[i].centre : QPointF();
+    if (number < 1 || number > ReferenceMarkCount)
+        return {};
+    const int i = referenceFound[std::size_t(number - 1)];
+    return i >= 0 && std::size_t(i) < found.size() ? found[std::size_t(i)].centre : QPointF();
 }
 
 int SmallestMarkArea(const PrintGeometry& geometry, double dpi)
@@ -153,8 +156,7 @@ ScanShapes TurnedHalfway(const ScanShapes& shapes)
     return turned;
 }
 
-ScanMarks FindScanMarks(const QImage& image, double dpi, const PrintGeometry& geometry, SlipType slip,
-                        ScanWork* work)
+ScanMarks FindScanMarks(const QImage& image, double dpi, const PrintGeometry& geometry, SlipType slip, ScanWork* work)
 {
     const ScanShapes shapes = FindScanShapes(image, SmallestMarkArea(geometry, dpi), work);
     return MatchScanMarks(shapes, image.isNull() ? 0 : dpi, geometry, slip);
@@ -195,11 +197,12 @@ ScanMarks MatchScanMarks(const ScanShapes& shapes, double dpi, const PrintGeomet
     if (marks.found.size() > most) {
         const int count = static_cast<int>(marks.found.size());
         marks.found.clear();
-        return refuse(ScanProblem::TooMuchInk,
-                      QStringLiteral("掃描圖中有 %1 個黑點大小的形狀，遠多於一張投注單能有的 (測試圖樣只有 %2 個黑點)：請確認"
-                                     "圖檔是以「測試列印」印出並平放掃描的投注單。")
-                          .arg(count)
-                          .arg(marks.patternRects.size()));
+        return refuse(
+            ScanProblem::TooMuchInk,
+            QStringLiteral("掃描圖中有 %1 個黑點大小的形狀，遠多於一張投注單能有的 (測試圖樣只有 %2 個黑點)：請確認"
+                           "圖檔是以「測試列印」印出並平放掃描的投注單。")
+                .arg(count)
+                .arg(marks.patternRects.size()));
     }
 
     if (marks.found.empty())

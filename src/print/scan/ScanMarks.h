@@ -24,6 +24,7 @@ enum class ScanProblem {
     NoMatch, // mark-shaped shapes that do not make the pattern
     MissingReferences, // the pattern matched without some reference marks
     OtherSlip, // the marks make the other slip type's pattern
+    TooTurned, // the marks lie in rows turned beyond what is read
 };
 
 // More mark-shaped shapes than this many per pattern mark are far more than

@@ -5,17 +5,13 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <numbers>
 
 namespace {
 
 QString slipName(SlipType slip)
 {
     return slip == SlipType::ThreeStar ? QStringLiteral("3星彩") : QStringLiteral("4星彩");
-}
-
-QString dpiText(double dpi)
-{
-    return QString::number(std::round(dpi));
 }
 
 // How good a matching is: complete ones first, then by marks matched.
@@ -49,7 +45,8 @@ double mode(std::vector<double> values)
     long best = bins.begin()->first;
     int bestCount = 0;
     for (const auto& [bin, count] : bins) {
-        const int around = count + (bins.count(bin - 1) ? bins[bin - 1] : 0) + (bins.count(bin + 1) ? bins[bin + 1] : 0);
+        const int around =
+            count + (bins.count(bin - 1) ? bins[bin - 1] : 0) + (bins.count(bin + 1) ? bins[bin + 1] : 0);
         if (around > bestCount) {
             bestCount = around;
             best = bin;
@@ -63,7 +60,69 @@ double mode(std::vector<double> values)
     return near[near.size() / 2];
 }
 
+// Filled rectangles of the marks' proportions, whatever their size.
+bool markLike(const DarkShape& shape, double aspect)
+{
+    const double w = shape.bounds.width();
+    const double h = shape.bounds.height();
+    return w >= 3 && h >= 3 && shape.area >= 0.62 * w * h - 0.5 * (w + h) && std::abs(std::log(w / h / aspect)) <= 0.35;
+}
+
+// Fewest shapes, and largest share of them in the most common direction,
+// for a turn to be told.
+constexpr std::size_t LeastTurnShapes = 20;
+constexpr double LeastTurnShare = 0.3;
+// A turn beyond the matcher's limit by more than this is said.
+constexpr double TurnSlackDegrees = 1;
+
 } // namespace
+
+std::optional<double> EstimatedScanTurn(const ScanShapes& shapes, const PrintGeometry& geometry)
+{
+    const double aspect = geometry.DOT_W / geometry.DOT_H;
+    std::vector<QPointF> centres;
+    for (const DarkShape& shape : shapes.shapes)
+        if (markLike(shape, aspect))
+            centres.push_back(shape.centre);
+    if (centres.size() < LeastTurnShapes || centres.size() > 3000)
+        return std::nullopt;
+    std::map<long, int> bins; // whole degrees
+    std::vector<double> angles;
+    for (std::size_t i = 0; i < centres.size(); ++i) {
+        double best = INFINITY;
+        QPointF step;
+        for (std::size_t j = 0; j < centres.size(); ++j) {
+            const QPointF d = centres[j] - centres[i];
+            const double length = std::hypot(d.x(), d.y());
+            if (j != i && length < best) {
+                best = length;
+                step = d;
+            }
+        }
+        // Folded onto -45 .. 45 degrees: rows and columns alike.
+        double angle = std::atan2(step.y(), step.x()) * 180 / std::numbers::pi;
+        angle = std::fmod(angle + 405, 90) - 45;
+        angles.push_back(angle);
+        ++bins[std::lround(angle)];
+    }
+    long best = 0;
+    int count = 0;
+    for (const auto& [bin, n] : bins) {
+        const int around = n + (bins.count(bin - 1) ? bins[bin - 1] : 0) + (bins.count(bin + 1) ? bins[bin + 1] : 0);
+        if (around > count) {
+            count = around;
+            best = bin;
+        }
+    }
+    if (count < LeastTurnShare * static_cast<double>(angles.size()))
+        return std::nullopt;
+    std::vector<double> near;
+    for (const double a : angles)
+        if (std::abs(std::lround(a) - best) <= 1)
+            near.push_back(a);
+    std::nth_element(near.begin(), near.begin() + near.size() / 2, near.end());
+    return near[near.size() / 2];
+}
 
 double UsualScanDpi(double dpi)
 {
@@ -80,12 +139,10 @@ std::vector<double> EstimatedScanDpis(const ScanShapes& shapes, const PrintGeome
     std::vector<double> sizes;
     std::vector<const DarkShape*> filled;
     for (const DarkShape& shape : shapes.shapes) {
+        if (!markLike(shape, aspect))
+            continue;
         const double w = shape.bounds.width();
         const double h = shape.bounds.height();
-        if (w < 3 || h < 3 || shape.area < 0.62 * w * h - 0.5 * (w + h))
-            continue;
-        if (std::abs(std::log(w / h / aspect)) > 0.35)
-            continue;
         sizes.push_back((w + h) / (geometry.DOT_W + geometry.DOT_H) * 1440 / scale);
         filled.push_back(&shape);
     }
@@ -109,9 +166,8 @@ std::vector<double> EstimatedScanDpis(const ScanShapes& shapes, const PrintGeome
     }
     std::vector<double> result;
     const double spacing = mode(nearest);
-    for (const double pitch :
-         {std::min(geometry.DOT_W + geometry.DOT2DOT_W, geometry.DOT_H + geometry.DOT2DOT_H),
-          std::max(geometry.DOT_W + geometry.DOT2DOT_W, geometry.DOT_H + geometry.DOT2DOT_H)}) {
+    for (const double pitch : {std::min(geometry.DOT_W + geometry.DOT2DOT_W, geometry.DOT_H + geometry.DOT2DOT_H),
+                               std::max(geometry.DOT_W + geometry.DOT2DOT_W, geometry.DOT_H + geometry.DOT2DOT_H)}) {
         const double dpi = spacing / pitch * 1440 / scale;
         if (pitch > 0 && std::isfinite(dpi) && std::abs(dpi / bySize - 1) < 0.35)
             result.push_back(dpi);
@@ -211,21 +267,19 @@ ScanReading ReadScanMarks(const QImage& image, double scale, double dpi, DpiSour
         reading.marks = std::move(best);
         reading.dpi = bestDpi;
         reading.upsideDown = bestTurned;
-        QStringList notes;
         if (source == DpiSource::None)
-            notes << QStringLiteral("圖檔沒有記載解析度，依黑點的大小和間距估計為 %1 dpi。").arg(dpiText(bestDpi));
+            reading.dpiChange = DpiChange::Estimated;
         else if (std::abs(bestDpi / dpi - 1) > 0.05)
-            notes << QStringLiteral("解析度可能不對：%1 %2 dpi，但黑點的大小和間距符合 %3 dpi，已改用 %3 dpi。")
-                         .arg(source == DpiSource::File ? QStringLiteral("圖檔記載的是") : QStringLiteral("填的是"),
-                              dpiText(dpi), dpiText(bestDpi));
-        if (bestTurned)
-            notes << QStringLiteral("掃描圖上下顛倒，已轉正後讀取。");
-        reading.note = notes.join(QString());
+            reading.dpiChange = DpiChange::Corrected;
         return reading;
     }
 
     reading.marks = std::move(asGiven);
-    if (source == DpiSource::None && !reading.marks.complete())
-        reading.marks.problem += QStringLiteral("（圖檔沒有記載解析度，也無法由黑點估計：請在「解析度 (dpi)」填入掃描時的解析度。）");
+    if (reading.marks.cause == ScanProblem::NoMatch || reading.marks.cause == ScanProblem::MissingReferences)
+        if (const std::optional<double> turn = EstimatedScanTurn(upright, geometry);
+            turn && std::abs(*turn) > MaxScanAngleDegrees + TurnSlackDegrees) {
+            reading.marks.cause = ScanProblem::TooTurned;
+            reading.turnDegrees = *turn;
+        }
     return reading;
 }

@@ -1,5 +1,7 @@
 #include "print/windows/frmBetList.h"
 
+#include "print/PdfFile.h"
+
 #include "base/Clock.h"
 #include "print/BetListSettings.h"
 #include "print/Printer.h"
@@ -189,6 +191,5 @@ void frmBetList::cmdPdf_Click()
         return;
     SaveBetListPaper(services_.programDir, paper_);
     QString error;
-    if (!WriteBetListPdf(list_, paper_, path, &error))
-        services_.messages.ShowMessage(error);
+    services_.messages.ShowMessage(WriteBetListPdf(list_, paper_, path, &error) ? PdfSavedMessage(path) : error);
 }

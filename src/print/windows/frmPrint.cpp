@@ -1,5 +1,7 @@
 #include "print/windows/frmPrint.h"
 
+#include "print/PdfFile.h"
+
 #include "base/Clock.h"
 #include "combine/ResultSet.h"
 #include "combine/Selection.h"
@@ -325,8 +327,9 @@ void frmPrint::cmdPdf_Click()
     if (!MayReplaceFile(services_.questions, QStringLiteral("存成 PDF"), chosen, path))
         return;
     QString error;
-    if (!WriteSlipPdf(SlipRun(results_, stakes_, current, programDir_), path, hooks_.pageLayout(), &error))
-        messages_.ShowMessage(error);
+    messages_.ShowMessage(WriteSlipPdf(SlipRun(results_, stakes_, current, programDir_), path, hooks_.pageLayout(), &error)
+                              ? PdfSavedMessage(path)
+                              : error);
 }
 
 QString frmPrint::summaryText() const

@@ -62,11 +62,23 @@ QString EditDrawResult(RecordsDatabase& db, GridData& grid, const QString& vouNo
     bool exists = false;
     if (!lookUp(db, vouNoText, vouNo, exists, &message))
         return message;
+    static const QString missing = QStringLiteral("開獎期數不存在,不可修改 !!");
     if (!exists)
-        return QStringLiteral("開獎期數不存在,不可修改 !!");
-    const RecordsError error = ReplaceDraw(db, static_cast<double>(vouNo), digitValues(digits));
-    if (error != RecordsError::None)
+        return missing;
+    std::array<int, 4> values{};
+    for (std::size_t k = 0; k < values.size(); ++k)
+        values[k] = static_cast<int>(NumberFromText(digits[k]));
+    // The update finds the draw again: another counter may have deleted it.
+    switch (const RecordsError error = ChangeStar4Digits(db, vouNo, values); error) {
+    case RecordsError::None:
+        break;
+    case RecordsError::Missing:
+        return missing;
+    case RecordsError::AlreadyExists:
+        return RecordsErrorMessage(RecordsError::ChangedElsewhere);
+    default:
         return RecordsErrorMessage(error);
+    }
     UpdateDrawRow(grid, DrawChange::Edited, vouNo, digits);
     return {};
 }
@@ -78,13 +90,14 @@ QString DeleteDrawResult(RecordsDatabase& db, GridData& grid, const QString& vou
     bool exists = false;
     if (!lookUp(db, vouNoText, vouNo, exists, &message))
         return message;
+    static const QString missing = QStringLiteral("開獎期數不存在,不可刪除 !!");
     if (!exists)
-        return QStringLiteral("開獎期數不存在,不可刪除 !!");
+        return missing;
     // The draw goes from both tables in one transaction: its date and
     // 三星彩 digits would otherwise bring it back in 開獎結果 and 中獎查詢.
     const RecordsError error = DeleteDrawPeriod(db, vouNo);
     if (error != RecordsError::None)
-        return RecordsErrorMessage(error);
+        return error == RecordsError::Missing ? missing : RecordsErrorMessage(error);
     UpdateDrawRow(grid, DrawChange::Deleted, vouNo, {});
     return {};
 }

@@ -46,8 +46,17 @@ QString checked(const DrawFields& fields, qint64 vouNo, DrawPeriod& period)
 
 QString store(RecordsDatabase& db, const DrawPeriod& period, bool isNew)
 {
-    if (!isNew)
-        return RecordsErrorMessage(StoreDrawPeriod(db, period));
+    if (!isNew) {
+        // The edit changes the stored rows; another counter may have deleted them.
+        switch (const RecordsError error = ChangeDrawPeriod(db, period); error) {
+        case RecordsError::Missing:
+            return QStringLiteral("開獎期數不存在,不可修改 !!");
+        case RecordsError::AlreadyExists:
+            return RecordsErrorMessage(RecordsError::ChangedElsewhere);
+        default:
+            return RecordsErrorMessage(error);
+        }
+    }
     // Another counter may add the same draw between the lookup and the
     // insert; the server's keys then refuse this one.
     const RecordsError error = StoreNewDrawPeriod(db, period);
@@ -103,7 +112,8 @@ QString DeleteDrawPeriodOf(RecordsDatabase& db, const DrawFields& fields)
     qint64 vouNo = 0;
     if (!periodFor(db, fields, true, QStringLiteral("開獎期數不存在,不可刪除 !!"), vouNo, &message))
         return message;
-    return RecordsErrorMessage(DeleteDrawPeriod(db, vouNo));
+    const RecordsError error = DeleteDrawPeriod(db, vouNo);
+    return error == RecordsError::Missing ? QStringLiteral("開獎期數不存在,不可刪除 !!") : RecordsErrorMessage(error);
 }
 
 void FillDrawsGrid(GridData& grid, const std::vector<StoredDraw>& draws)

@@ -65,7 +65,7 @@ void UpdateDrawRow(GridData& grid, DrawChange change, qint64 vouNo, const DrawDi
         return;
     }
     bool first = true;
-    for (int r = grid.fixedRows(); r < grid.rows() - 1;) {
+    for (int r = grid.fixedRows(); r <= grid.itemCount();) {
         if (!SameDrawNumber(grid.textAt(r, 0), vouNo)) {
             ++r;
             continue;

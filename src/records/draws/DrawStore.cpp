@@ -47,29 +47,40 @@ struct NumberRange {
     qint64 last;
 };
 
-void bindRange(Statement& stmt, const std::optional<NumberRange>& range)
+// Runs the query over every stored row, or over the range's rows (the query
+// then ends in "WHERE VOU_NO BETWEEN ? AND ?" before its ORDER BY), and hands
+// each row to `read`.
+template <typename Read>
+RecordsError forEachRow(RecordsDatabase& db, const char* columns, const char* order,
+                        const std::optional<NumberRange>& range, Read read)
 {
+    const QByteArray sql =
+        QByteArray(columns) + (range ? " WHERE VOU_NO BETWEEN ? AND ?" : "") + " ORDER BY " + order;
+    Statement stmt(db, sql.constData());
     if (range) {
         stmt.bind(1, static_cast<double>(range->first));
         stmt.bind(2, static_cast<double>(range->last));
+    }
+    for (;;) {
+        switch (stmt.step()) {
+        case Statement::Step::Row:
+            read(stmt);
+            break;
+        case Statement::Step::Done:
+            return RecordsError::None;
+        case Statement::Step::Failed:
+            return stmt.error();
+        }
     }
 }
 
 RecordsError readNumeric(RecordsDatabase& db, std::map<QString, Period>& periods,
                          const std::optional<NumberRange>& range)
 {
-    Statement stmt(db, range ? "SELECT VOU_NO, NO1, NO2, NO3, NO4 FROM NUMERIC WHERE VOU_NO BETWEEN ? AND ? ORDER BY VOU_NO"
-                             : "SELECT VOU_NO, NO1, NO2, NO3, NO4 FROM NUMERIC ORDER BY VOU_NO");
-    bindRange(stmt, range);
-    for (;;) {
-        const Statement::Step step = stmt.step();
-        if (step == Statement::Step::Done)
-            return RecordsError::None;
-        if (step == Statement::Step::Failed)
-            return stmt.error();
+    return forEachRow(db, "SELECT VOU_NO, NO1, NO2, NO3, NO4 FROM NUMERIC", "VOU_NO", range, [&](const Statement& stmt) {
         Period& p = periods[stmt.text(0)];
         if (p.inNumeric)
-            continue; // the first row of a doubled number counts
+            return; // the first row of a doubled number counts
         p.inNumeric = true;
         QString digits;
         bool fits = true;
@@ -82,45 +93,37 @@ RecordsError readNumeric(RecordsDatabase& db, std::map<QString, Period>& periods
         p.draw.star4 = digits;
         if (!fits)
             p.draw.faults |= BadStar4;
-    }
+    });
 }
 
 RecordsError readDrawResults(RecordsDatabase& db, std::map<QString, Period>& periods,
                              const std::optional<NumberRange>& range)
 {
-    Statement stmt(db, range ? "SELECT VOU_NO, GAME, DRAW_DATE, DIGITS FROM DRAW_RESULT WHERE VOU_NO BETWEEN ? AND ?"
-                               " ORDER BY VOU_NO, GAME DESC"
-                             : "SELECT VOU_NO, GAME, DRAW_DATE, DIGITS FROM DRAW_RESULT ORDER BY VOU_NO, GAME DESC");
-    bindRange(stmt, range);
-    for (;;) {
-        const Statement::Step step = stmt.step();
-        if (step == Statement::Step::Done)
-            return RecordsError::None;
-        if (step == Statement::Step::Failed)
-            return stmt.error();
-        Period& p = periods[stmt.text(0)];
-        const QString game = stmt.text(1);
-        const QString date = stmt.text(2);
-        const QString digits = stmt.text(3);
-        if (game == u"4" && !p.inNumeric) {
-            p.draw.star4 = digits;
-            if (!IsDrawDigits(digits, 4))
-                p.draw.faults |= BadStar4;
-        } else if (game == u"3") {
-            p.draw.star3 = digits;
-            if (!IsDrawDigits(digits, 3))
-                p.draw.faults |= BadStar3;
-        } else if (game != u"4") {
-            continue; // a game this program does not know
-        }
-        if (p.dateSeen && date != p.draw.date)
-            p.draw.faults |= BadDate;
-        if (!p.dateSeen)
-            p.draw.date = date;
-        p.dateSeen = true;
-        if (!date.isEmpty() && !IsDrawDate(date))
-            p.draw.faults |= BadDate;
-    }
+    return forEachRow(db, "SELECT VOU_NO, GAME, DRAW_DATE, DIGITS FROM DRAW_RESULT", "VOU_NO, GAME DESC", range,
+                      [&](const Statement& stmt) {
+                          Period& p = periods[stmt.text(0)];
+                          const QString game = stmt.text(1);
+                          const QString date = stmt.text(2);
+                          const QString digits = stmt.text(3);
+                          if (game == u"4" && !p.inNumeric) {
+                              p.draw.star4 = digits;
+                              if (!IsDrawDigits(digits, 4))
+                                  p.draw.faults |= BadStar4;
+                          } else if (game == u"3") {
+                              p.draw.star3 = digits;
+                              if (!IsDrawDigits(digits, 3))
+                                  p.draw.faults |= BadStar3;
+                          } else if (game != u"4") {
+                              return; // a game this program does not know
+                          }
+                          if (p.dateSeen && date != p.draw.date)
+                              p.draw.faults |= BadDate;
+                          if (!p.dateSeen)
+                              p.draw.date = date;
+                          p.dateSeen = true;
+                          if (!date.isEmpty() && !IsDrawDate(date))
+                              p.draw.faults |= BadDate;
+                      });
 }
 
 template <typename Change> RecordsError inOwnTransaction(RecordsDatabase& db, Change change)
@@ -237,11 +240,13 @@ RecordsError FindDrawPeriod(RecordsDatabase& db, qint64 vouNo, std::optional<Sto
 }
 
 DrawPeriodWriter::DrawPeriodWriter(Transaction& transaction)
-    : eraseResults_(transaction.database(), "DELETE FROM DRAW_RESULT WHERE VOU_NO = ?")
-    , eraseNumeric_(transaction.database(), "DELETE FROM NUMERIC WHERE VOU_NO = ?")
+    : eraseResults_(transaction.database(), "DELETE FROM DRAW_RESULT WHERE VOU_NO = ?", StatementKind::Change)
+    , eraseNumeric_(transaction.database(), "DELETE FROM NUMERIC WHERE VOU_NO = ?", StatementKind::Change)
     , insertResult_(transaction.database(),
-                    "INSERT INTO DRAW_RESULT (VOU_NO, GAME, DRAW_DATE, DIGITS) VALUES (?, ?, ?, ?)")
-    , insertNumeric_(transaction.database(), "INSERT INTO NUMERIC (VOU_NO, NO1, NO2, NO3, NO4) VALUES (?, ?, ?, ?, ?)")
+                    "INSERT INTO DRAW_RESULT (VOU_NO, GAME, DRAW_DATE, DIGITS) VALUES (?, ?, ?, ?)",
+                    StatementKind::RowsInsert)
+    , insertNumeric_(transaction.database(), "INSERT INTO NUMERIC (VOU_NO, NO1, NO2, NO3, NO4) VALUES (?, ?, ?, ?, ?)",
+                     StatementKind::RowsInsert)
 {
 }
 
@@ -326,9 +331,4 @@ RecordsError StoreDrawPeriod(RecordsDatabase& db, const DrawPeriod& period)
 RecordsError StoreNewDrawPeriod(RecordsDatabase& db, const DrawPeriod& period)
 {
     return inOwnTransaction(db, [&](Transaction& t) { return DrawPeriodWriter(t).insert(period); });
-}
-
-RecordsError DeleteDrawPeriod(RecordsDatabase& db, qint64 vouNo)
-{
-    return inOwnTransaction(db, [&](Transaction& t) { return EraseDrawPeriod(t, vouNo); });
 }

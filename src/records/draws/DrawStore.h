@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringView>
 
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -114,4 +115,14 @@ RecordsError StoreDrawPeriod(RecordsDatabase& db, const DrawPeriod& period);
 // A new period only: another counter adding the same one meanwhile makes this
 // fail with AlreadyExists instead of replacing it.
 RecordsError StoreNewDrawPeriod(RecordsDatabase& db, const DrawPeriod& period);
+
+// --- Changes of a stored period, each one transaction that first holds the
+// period's rows (DrawChanges.cpp): Missing, with nothing changed, when no
+// table holds the period (another counter deleted it meanwhile).
+// The edit: the stored rows updated in place to the period, rows of a game
+// it gains inserted and of a game it loses deleted.
+RecordsError ChangeDrawPeriod(RecordsDatabase& db, const DrawPeriod& period);
+// The edit of 輸入開獎號碼: the NUMERIC digits updated, and the 4星彩 digits
+// of DRAW_RESULT with them; Missing when NUMERIC does not hold the period.
+RecordsError ChangeStar4Digits(RecordsDatabase& db, qint64 vouNo, const std::array<int, 4>& digits);
 RecordsError DeleteDrawPeriod(RecordsDatabase& db, qint64 vouNo);

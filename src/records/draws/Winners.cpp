@@ -16,7 +16,30 @@ double prizeOf(const StoredBet& bet, int factor)
     return std::round(NumberFromText(bet.playAmt) * factor);
 }
 
-// play and label are made once per code and tier and shared by every row.
+// The texts of the plays and prize labels, made once and shared by every row.
+struct WinnerTexts {
+    std::array<QString, PrizeTiers.size()> tierLabels;
+    std::array<QString, PlayCodeCount> tabCaptions;
+    std::array<QString, PlayCodeCount> codeLabels;
+    QString star4 = GameName(Game::Star4).toString();
+    QString star3 = GameName(Game::Star3).toString();
+};
+
+const WinnerTexts& winnerTexts()
+{
+    static const WinnerTexts texts = [] {
+        WinnerTexts t;
+        for (std::size_t i = 0; i < PrizeTiers.size(); ++i)
+            t.tierLabels[i] = PrizeTiers[i].label.toString();
+        for (std::size_t i = 0; i < PlayCodes.size(); ++i) {
+            t.tabCaptions[i] = PlayCodes[i].tabCaption.toString();
+            t.codeLabels[i] = PlayCodes[i].label.toString();
+        }
+        return t;
+    }();
+    return texts;
+}
+
 WinnerRow winner(const StoredBet& bet, int mode, const QString& play, QString digits, const QString& label,
                  double prize)
 {
@@ -40,13 +63,10 @@ bool inTimes(const StoredBet& bet, const WinningScope& scope)
 }
 
 // From 2024: every code with a game, against that game's digits. Only rows
-// whose shortest winning run matches are read.
+// whose shortest winning run matches are read; WinnerOfRow decides.
 RecordsError checkInForce(RecordsDatabase& db, const StoredDraw& draw, const WinningScope& scope, WinnersCheck& check)
 {
     const WinningScope rowsScope = withoutTimes(scope);
-    std::array<QString, PrizeTiers.size()> labels;
-    for (std::size_t t = 0; t < PrizeTiers.size(); ++t)
-        labels[t] = PrizeTiers[t].label.toString();
     std::vector<StoredBet> rows;
     std::vector<int> unsold;
     for (const PlayCode& code : PlayCodes) {
@@ -65,15 +85,11 @@ RecordsError checkInForce(RecordsDatabase& db, const StoredDraw& draw, const Win
         if (const RecordsError error = MatchingRows(db, code.code, tests, rowsScope, rows, false);
             error != RecordsError::None)
             return error;
-        const QString play = GameName(code.game).toString();
         for (const StoredBet& bet : rows) {
             if (!inTimes(bet, scope))
                 continue;
-            QString digits = BetDigits(bet.digits, n);
-            if (const PrizeTier* tier = TierOfBet(code.game, digits, drawn))
-                check.rows.push_back(winner(bet, code.code, play, std::move(digits),
-                                            labels[static_cast<std::size_t>(tier - PrizeTiers.data())],
-                                            prizeOf(bet, tier->factor)));
+            if (std::optional<WinnerRow> row = WinnerOfRow(bet, draw, PrizeEra::From2024))
+                check.rows.push_back(std::move(*row));
         }
     }
     return CountRows(db, unsold, scope, check.unsoldRows);
@@ -91,12 +107,10 @@ RecordsError checkBefore2024(RecordsDatabase& db, const StoredDraw& draw, const 
     for (const PlayCode& code : PlayCodes) {
         if (const RecordsError error = WinningRows(db, code.code, digits, rowsScope, rows); error != RecordsError::None)
             return error;
-        const QString play = code.tabCaption.toString();
-        const QString label = code.label.toString();
         for (const StoredBet& bet : rows)
             if (inTimes(bet, scope))
-                check.rows.push_back(
-                    winner(bet, code.code, play, BetDigits(bet.digits, code.digitsShown), label, prizeOf(bet, code.factor)));
+                if (std::optional<WinnerRow> row = WinnerOfRow(bet, draw, PrizeEra::Before2024))
+                    check.rows.push_back(std::move(*row));
     }
     return RecordsError::None;
 }
@@ -174,26 +188,17 @@ WinnersCheck CheckWinners(RecordsDatabase& db, const std::vector<StoredDraw>& dr
         return check;
     }
     const StoredDraw& draw = draws[index];
-    if (!draw.fits()) {
-        check.refusal = DrawFaultMessage(draw);
-        return check;
-    }
     WinningScope where;
     if (!customerNo.isEmpty()) {
         where.kind = WinningScope::Customer;
         where.customerNo = customerNo;
     }
-    if (scope == WinnersScope::ThisDraw && !ThisDrawSalDates(draws, index, where)) {
-        check.refusal = QStringLiteral("本期沒有開獎日期,無法查詢本期購買 !!");
+    check.refusal = WinnersRefusal(draws, index, scope, where);
+    if (!check.refusal.isEmpty())
         return check;
-    }
     check.era = PrizeEraOf(draw.number(), draw.date);
     check.star4Checked = !draw.star4.isEmpty();
     check.star3Checked = check.era == PrizeEra::From2024 && !draw.star3.isEmpty();
-    if (check.era == PrizeEra::Before2024 && draw.star4.isEmpty()) {
-        check.refusal = QStringLiteral("本期沒有四星彩開獎號碼,無法對獎 !!");
-        return check;
-    }
 
     check.error = check.era == PrizeEra::From2024 ? checkInForce(db, draw, where, check)
                                                   : checkBefore2024(db, draw, where, check);
@@ -209,6 +214,50 @@ WinnersCheck CheckWinners(RecordsDatabase& db, const std::vector<StoredDraw>& dr
     for (const WinnerRow& row : check.rows)
         check.total += row.prize;
     return check;
+}
+
+QString WinnersRefusal(const std::vector<StoredDraw>& draws, std::size_t index, WinnersScope scope, WinningScope& where)
+{
+    if (index >= draws.size())
+        return QStringLiteral("請先選擇開獎期數 !!");
+    const StoredDraw& draw = draws[index];
+    if (!draw.fits())
+        return DrawFaultMessage(draw);
+    if (scope == WinnersScope::ThisDraw && !ThisDrawSalDates(draws, index, where))
+        return QStringLiteral("本期沒有開獎日期,無法查詢本期購買 !!");
+    if (PrizeEraOf(draw.number(), draw.date) == PrizeEra::Before2024 && draw.star4.isEmpty())
+        return QStringLiteral("本期沒有四星彩開獎號碼,無法對獎 !!");
+    return {};
+}
+
+std::optional<WinnerRow> WinnerOfRow(const StoredBet& bet, const StoredDraw& draw, PrizeEra era)
+{
+    bool whole = false;
+    const int mode = bet.playMode.toInt(&whole);
+    const PlayCode* code = whole ? PlayCodeOf(mode) : nullptr;
+    if (!code)
+        return std::nullopt;
+    const WinnerTexts& texts = winnerTexts();
+    if (era == PrizeEra::From2024) {
+        if (code->game == Game::None)
+            return std::nullopt;
+        const QString& drawn = code->game == Game::Star4 ? draw.star4 : draw.star3;
+        QString digits = BetDigits(bet.digits, GameDigits(code->game));
+        const PrizeTier* tier = TierOfBet(code->game, digits, drawn);
+        if (!tier)
+            return std::nullopt;
+        return winner(bet, mode, code->game == Game::Star4 ? texts.star4 : texts.star3, std::move(digits),
+                      texts.tierLabels[static_cast<std::size_t>(tier - PrizeTiers.data())], prizeOf(bet, tier->factor));
+    }
+    // The play code's digits against the 4星彩 draw's columns.
+    if (draw.star4.size() != 4)
+        return std::nullopt;
+    const QString compared = BetDigits(bet.digits, code->compared);
+    if (compared != QStringView(draw.star4).mid(code->firstDrawColumn - 1, code->compared))
+        return std::nullopt;
+    const auto c = static_cast<std::size_t>(mode);
+    return winner(bet, mode, texts.tabCaptions[c], BetDigits(bet.digits, code->digitsShown), texts.codeLabels[c],
+                  prizeOf(bet, code->factor));
 }
 
 QString WinnerCell(const WinnerRow& row, int column)
@@ -264,8 +313,12 @@ std::vector<QStringList> WinnerCsvRows(const std::vector<WinnerRow>& rows)
 {
     std::vector<QStringList> lines;
     lines.reserve(rows.size());
-    for (const WinnerRow& row : rows)
-        lines.push_back(WinnerCells(row));
+    for (const WinnerRow& row : rows) {
+        QStringList cells = WinnerCells(row);
+        // A spreadsheet reads money as a number when it has no separators (as in the bet CSV).
+        cells.last() = DecimalText(row.prize);
+        lines.push_back(std::move(cells));
+    }
     return lines;
 }
 

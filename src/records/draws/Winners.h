@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <array>
+#include <optional>
 #include <vector>
 
 class RecordsDatabase;
@@ -53,6 +54,18 @@ struct WinnersCheck {
 // 20:00, that moment excluded. False when the draw has no date.
 bool ThisDrawSalDates(const std::vector<StoredDraw>& draws, std::size_t index, WinningScope& scope);
 
+// Why CheckWinners does not check draws[index] in that scope: the message
+// to show; empty when it does, with `where` narrowed for ThisDraw to the
+// purchase times of that draw (ThisDrawSalDates).
+QString WinnersRefusal(const std::vector<StoredDraw>& draws, std::size_t index, WinnersScope scope,
+                       WinningScope& where);
+
+// What one stored row wins in `draw` by the rules of `era`: the rule
+// CheckWinners applies to every row it reads. Nothing for a row that wins
+// nothing, a play no longer sold (from 2024), a game the draw has no digits
+// for, or a code outside 0..4. The customer name is left empty.
+std::optional<WinnerRow> WinnerOfRow(const StoredBet& bet, const StoredDraw& draw, PrizeEra era);
+
 // Checks draws[index] against the purchases in the scope, of one customer
 // when customerNo is not empty.
 WinnersCheck CheckWinners(RecordsDatabase& db, const std::vector<StoredDraw>& draws, std::size_t index,
@@ -66,7 +79,8 @@ inline constexpr std::array<QStringView, 7> WinnerColumns = {u"客戶編號", u"
 // with thousands separators.
 QString WinnerCell(const WinnerRow& row, int column);
 QStringList WinnerCells(const WinnerRow& row);
-// "匯出 CSV" of the winners: the headers of mfgWinners, then each row's cells as the grid shows them.
+// "匯出 CSV" of the winners: the headers of mfgWinners, then each row's cells
+// as the grid shows them, the prize a plain number (100000).
 QStringList WinnerCsvHeader();
 std::vector<QStringList> WinnerCsvRows(const std::vector<WinnerRow>& rows);
 

@@ -5,9 +5,13 @@
 #include "records/PurchaseBetList.h"
 #include "records/PurchaseEntry.h"
 #include "records/RecordsStatements.h"
+#include "records/ledger/DayLimit.h"
+#include "records/ledger/windows/LedgerWindows.h"
 #include "records/windows/NoticePanel.h"
 #include "records/windows/PurchaseListBox.h"
 #include "records/windows/PurchaseTabs.h"
+#include "base/FieldKeys.h"
+#include "shell/FilteredField.h"
 #include "shell/ButtonRow.h"
 #include "shell/GridView.h"
 #include "shell/LetterWidth.h"
@@ -27,9 +31,6 @@
 #include <array>
 
 namespace {
-
-constexpr std::array<QStringView, 5> CustomerHeaders = {u"客戶編號", u"客戶姓名", u"電話一", u"電話二", u"備註"};
-
 
 // Runs an action on every key pressed in the watched control.
 class KeyWatcher : public QObject {
@@ -57,6 +58,7 @@ private:
 
 frmCustom::frmCustom(WindowServices& services, QWidget* parent)
     : RecordsWindow(services, parent)
+    , services_(services)
     , questions_(services.questions)
 {
     setObjectName(QStringLiteral("frmCustom"));
@@ -76,6 +78,8 @@ void frmCustom::createControls()
     mfgCustom_H_ = new GridView(this);
     mfgCustom_H_->setObjectName(QStringLiteral("mfgCustom_H"));
     mfgCustom_H_->setGrid(customers_);
+    // A long name gets the room the grid has free; a tooltip shows one cut off.
+    mfgCustom_H_->setStretchColumn(1);
     mfgCustom_H_->setSelectionBehavior(QAbstractItemView::SelectRows);
     connect(mfgCustom_H_, &GridView::rowClicked, this, &frmCustom::customerRowClicked);
 
@@ -152,7 +156,10 @@ QWidget* frmCustom::createEditBoxes()
     txtTEL1_ = addEditBox(box, QStringLiteral("txtTEL1"), QStringLiteral("電 話 一"), 2);
     txtTEL2_ = addEditBox(box, QStringLiteral("txtTEL2"), QStringLiteral("電 話 二"), 3);
     txtMemo1_ = addEditBox(box, QStringLiteral("txtMemo1"), QStringLiteral("備    註"), 4);
-    grid->setRowStretch(5, 1);
+    // The most the customer buys in a day, in 元; empty for no limit.
+    txtLimit_ = addEditBox(box, QStringLiteral("txtLimit"), QStringLiteral("每日上限"), 5);
+    FilteredField::apply(*txtLimit_, IsAsciiDigit, 9);
+    grid->setRowStretch(6, 1);
     txtCustom_No_->installEventFilter(new KeyWatcher(this, [this] { lstRecord_->reset(QString()); }));
     return box;
 }
@@ -175,20 +182,14 @@ QWidget* frmCustom::createButtons()
     add(QStringLiteral("cmdDel"), QStringLiteral("刪除客戶資料"), &frmCustom::cmdDel_Click);
     add(QStringLiteral("cmdDelRecord"), QStringLiteral("刪除購買記錄"), &frmCustom::cmdDelRecord_Click);
     add(QStringLiteral("Command1"), QStringLiteral("客戶資料對獎"), &frmCustom::Command1_Click);
+    add(QStringLiteral("cmdLedger"), QStringLiteral("帳務"), &frmCustom::cmdLedger_Click);
     add(QStringLiteral("cmdExit"), QStringLiteral("結束"), &frmCustom::reject);
     return box;
 }
 
 void frmCustom::SetupGrids()
 {
-    customers_.clear();
-    customers_.setRows(2);
-    const int width = LetterWidthTwips(*this, 10);
-    for (int c = 0; c < customers_.cols(); ++c) {
-        customers_.setTextAt(0, c, CustomerHeaders[static_cast<std::size_t>(c)].toString());
-        customers_.setColAlignment(c, Qt::AlignHCenter | Qt::AlignTop);
-        customers_.setColWidth(c, width);
-    }
+    SetupCustomerGrid(customers_, LetterWidthTwips(*this, 10));
     ClearResultGrids();
 }
 
@@ -199,17 +200,13 @@ void frmCustom::ClearResultGrids()
 
 void frmCustom::LoadCustomers()
 {
-    if (!connectRecords())
-        return;
-    std::vector<CustomerRecord> list;
-    if (!succeeded(CustomerList(*db(), list)))
-        return;
-    AppendCustomerRows(customers_, list);
+    loadCustomers(customers_);
 }
 
 CustomerFields frmCustom::editFields() const
 {
-    return {txtCustom_No_->text(), txtCustom_Name_->text(), txtTEL1_->text(), txtTEL2_->text(), txtMemo1_->text()};
+    return {txtCustom_No_->text(), txtCustom_Name_->text(), txtTEL1_->text(), txtTEL2_->text(), txtMemo1_->text(),
+            txtLimit_->text()};
 }
 
 bool frmCustom::newCustomerTyped() const
@@ -232,6 +229,11 @@ void frmCustom::customerRowClicked(int row)
     const std::array<QLineEdit*, 5> boxes = {txtCustom_No_, txtCustom_Name_, txtTEL1_, txtTEL2_, txtMemo1_};
     for (int c = 0; c < 5; ++c)
         boxes[static_cast<std::size_t>(c)]->setText(customers_.textAt(row, c));
+    // The limit is not in the grid: read as stored now.
+    QString limit;
+    if (db() && row >= customers_.fixedRows() && row < customers_.rows() - 1)
+        succeeded(CustomerDayLimit(*db(), customers_.textAt(row, 0), limit));
+    txtLimit_->setText(limit);
     LoadPurchaseList();
 }
 
@@ -300,7 +302,7 @@ void frmCustom::cmdDel_Click()
     if (!message.isEmpty() || !confirmed)
         return;
     // Nothing of the deleted customer stays on screen.
-    for (QLineEdit* box : {txtCustom_No_, txtCustom_Name_, txtTEL1_, txtTEL2_, txtMemo1_})
+    for (QLineEdit* box : {txtCustom_No_, txtCustom_Name_, txtTEL1_, txtTEL2_, txtMemo1_, txtLimit_})
         box->clear();
     lstRecord_->reset(QString());
     ClearResultGrids();
@@ -317,6 +319,16 @@ void frmCustom::cmdDelRecord_Click()
     if (!db() || !succeeded(DeletePurchase(*db(), lstRecord_->tag(), SalDateFromEntry(entry))))
         return;
     lstRecord_->removeSelected();
+}
+
+void frmCustom::cmdLedger_Click()
+{
+    // The customer chosen in the grid, or typed.
+    if (txtCustom_No_->text().isEmpty()) {
+        messages().ShowMessage(QStringLiteral("請先選擇客戶 !!"));
+        return;
+    }
+    OpenLedgerWindow(this, services_, txtCustom_No_->text());
 }
 
 void frmCustom::Command1_Click()

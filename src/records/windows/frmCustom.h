@@ -72,7 +72,9 @@ private:
     void cmdDel_Click();
     void cmdDelRecord_Click();
     void Command1_Click();
+    void cmdLedger_Click();
 
+    WindowServices& services_;
     Questions& questions_;
     std::function<void(QWidget*)> openPrizeCheck_;
     BetListActions betLists_;
@@ -86,6 +88,7 @@ private:
     QLineEdit* txtTEL1_ = nullptr;
     QLineEdit* txtTEL2_ = nullptr;
     QLineEdit* txtMemo1_ = nullptr;
+    QLineEdit* txtLimit_ = nullptr;
     PurchaseListBox* lstRecord_ = nullptr;
     PurchaseTabs* SSTab1_ = nullptr;
     NoticePanel* picMsg_ = nullptr;

@@ -1,10 +1,13 @@
 #include "records/windows/frmSave.h"
 
+#include "base/Clock.h"
 #include "records/CustomerRows.h"
 #include "records/PurchaseBetList.h"
 #include "records/PurchaseEntry.h"
 #include "records/PurchaseRows.h"
 #include "records/RecordsStatements.h"
+#include "records/ledger/DayLimit.h"
+#include "records/ledger/ShopCounter.h"
 #include "records/SamePurchase.h"
 #include "records/windows/NoticePanel.h"
 #include "records/windows/CustomerWindow.h"
@@ -42,6 +45,8 @@ void frmSave::createControls()
     mfgCustom_H_ = new GridView(this);
     mfgCustom_H_->setObjectName(QStringLiteral("mfgCustom_H"));
     mfgCustom_H_->setGrid(customers_);
+    // A long name gets the room the grid has free; a tooltip shows one cut off.
+    mfgCustom_H_->setStretchColumn(1);
     mfgCustom_H_->setSelectionBehavior(QAbstractItemView::SelectRows);
     // Moving through the grid by keyboard changes the current row as a click
     // does.
@@ -49,7 +54,7 @@ void frmSave::createControls()
             [this](const QModelIndex& current) {
                 // The view also moves its cursor on its own (when it takes
                 // the focus, say); only a customer row counts.
-                if (current.isValid() && current.row() >= 1 && current.row() < customers_.rows() - 1)
+                if (current.isValid() && current.row() >= 1 && current.row() <= customers_.itemCount())
                     customers_.setRow(current.row());
             });
 
@@ -82,26 +87,14 @@ void frmSave::createControls()
 
 void frmSave::SetupCustomerGrid()
 {
-    customers_.setRows(2);
-    customers_.clear();
-    customers_.setTextAt(0, 0, QStringLiteral("客戶編號"));
-    customers_.setTextAt(0, 1, QStringLiteral("客戶姓名"));
-    const int width = LetterWidthTwips(*this, 15);
-    for (int c = 0; c < customers_.cols(); ++c) {
-        customers_.setColAlignment(c, Qt::AlignHCenter | Qt::AlignTop);
-        customers_.setColWidth(c, width);
-    }
+    ::SetupCustomerGrid(customers_, LetterWidthTwips(*this, 15));
     customers_.setRow(0);
 }
 
 void frmSave::LoadCustomers()
 {
-    if (!connectRecords())
+    if (!loadCustomers(customers_))
         return;
-    std::vector<CustomerRecord> list;
-    if (!succeeded(CustomerList(*db(), list)))
-        return;
-    AppendCustomerRows(customers_, list);
     // The current row is the last customer written, or the header row.
     customers_.setRow(customers_.itemCount());
     if (customers_.row() > 0)
@@ -136,14 +129,32 @@ void frmSave::cmdPrint_Click()
     if (!questions_.Ask(QStringLiteral("提示訊息"),
                         QStringLiteral("確定要將號碼組合資料存檔到 [") % number % QStringLiteral("] ?")))
         return;
-    if (!differentOrConfirmed(number))
-        return;
-
-    RecordsError failure = RecordsError::None;
+    // The rows are read out of the result set once, for the questions and the save.
     Purchase purchase;
     {
         NoticeGuard notice(*picMsg_, *this);
         purchase = PurchaseFromResults(results_, selection_, number, clock_);
+    }
+    if (!differentOrConfirmed(purchase))
+        return;
+
+    // A customer with a daily limit is asked about a purchase that goes past it.
+    QString limit;
+    if (!succeeded(CustomerDayLimit(*db(), number, limit)))
+        return;
+    if (!limit.isEmpty()) {
+        QString overLimit;
+        if (!succeeded(DayLimitQuestion(*db(), purchase, overLimit)))
+            return;
+        if (!overLimit.isEmpty() && !questions_.Ask(QStringLiteral("提示訊息"), overLimit))
+            return;
+    }
+    RecordsError failure = RecordsError::None;
+    {
+        NoticeGuard notice(*picMsg_, *this);
+        // Stamped when it is saved, after the questions.
+        purchase.salDate = SalDateText(clock_.now());
+        purchase.counter = ReadCounterName(programDir());
         failure = SaveCustomerPurchase(*db(), purchase);
     }
     if (failure == RecordsError::None) {
@@ -162,22 +173,18 @@ void frmSave::cmdPrint_Click()
                                                              : RecordsErrorMessage(failure));
 }
 
-bool frmSave::differentOrConfirmed(const QString& number)
+bool frmSave::differentOrConfirmed(const Purchase& purchase)
 {
-    std::array<QString, PlayCount> amounts;
-    for (int play = 0; play < PlayCount; ++play)
-        amounts[static_cast<std::size_t>(play)] = selection_.amountText(play);
     QString stored;
     {
         NoticeGuard notice(*picMsg_, *this);
-        const Purchase purchase = PurchaseFromResults(results_, selection_.plays, amounts, number, QString());
         if (!succeeded(FindSamePurchase(*db(), purchase, stored)))
             return false;
     }
     if (stored.isEmpty())
         return true;
     const QString name = customers_.textAt(customers_.row(), 1);
-    return questions_.Ask(QStringLiteral("提示訊息"), QStringLiteral("這組投注已經存給 ") % number % u' ' % name %
+    return questions_.Ask(QStringLiteral("提示訊息"), QStringLiteral("這組投注已經存給 ") % purchase.customerNo % u' ' % name %
                                                          QStringLiteral(" (") % PurchaseTimeText(stored) %
                                                          QStringLiteral("),要再存一次嗎?"));
 }

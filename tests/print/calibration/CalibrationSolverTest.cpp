@@ -5,6 +5,7 @@
 #include "print/calibration/PatternMarks.h"
 #include "print/calibration/ReferenceMarks.h"
 #include "print/calibration/TestPattern.h"
+#include "support/TestGeometries.h"
 
 #include <gtest/gtest.h>
 
@@ -12,23 +13,6 @@
 #include <vector>
 
 namespace {
-
-// Settings of the kind a laser printer needs, far from the defaults.
-PrintGeometry Laser()
-{
-    PrintGeometry g;
-    g.TOP = 1120;
-    g.LEFT = 4300;
-    g.DOT_W = 60;
-    g.DOT_H = 60;
-    g.DOT2DOT_W = 300;
-    g.DOT2DOT_H = 250;
-    g.DOT2AMT = 310;
-    g.FIX = 0;
-    g.MD = 9050;
-    g.P_HEIGHT = 1280;
-    return g;
-}
 
 // A printer and slip that do not match the geometry printed with: the boxes
 // lie where `truth` puts them, and the printer moves what it is asked to
@@ -91,13 +75,6 @@ struct SyntheticPrinter {
     }
 };
 
-PrintGeometry Moved(PrintGeometry g, std::initializer_list<std::pair<double PrintGeometry::*, double>> changes)
-{
-    for (auto [field, by] : changes)
-        g.*field += by;
-    return g;
-}
-
 std::vector<SyntheticPrinter> ExpressiblePrinters()
 {
     const PrintGeometry d;
@@ -110,7 +87,7 @@ std::vector<SyntheticPrinter> ExpressiblePrinters()
                                      {&PrintGeometry::FIX, -10},
                                      {&PrintGeometry::MD, 150},
                                      {&PrintGeometry::P_HEIGHT, 25}});
-    const PrintGeometry laserOff = Moved(Laser(),
+    const PrintGeometry laserOff = Moved(LaserGeometry(),
                                          {{&PrintGeometry::LEFT, -140},
                                           {&PrintGeometry::DOT2DOT_W, -9},
                                           {&PrintGeometry::DOT2AMT, -20},
@@ -121,8 +98,8 @@ std::vector<SyntheticPrinter> ExpressiblePrinters()
         {"another geometry on the three-digit slip", SlipType::ThreeStar, d, off},
         {"scaled in x and y", SlipType::FourStar, d, d, 1.006, 0.994},
         {"drift per bet area", SlipType::ThreeStar, d, d, 1, 1, 0, 0, 0.4, -0.3},
-        {"everything at once", SlipType::ThreeStar, Laser(), laserOff, 0.996, 1.004, -0.7, 1.2, -0.2, 0.25},
-        {"everything at once, four-digit slip", SlipType::FourStar, Laser(), laserOff, 1.003, 0.997, 2.5, -1.5, 0.3,
+        {"everything at once", SlipType::ThreeStar, LaserGeometry(), laserOff, 0.996, 1.004, -0.7, 1.2, -0.2, 0.25},
+        {"everything at once, four-digit slip", SlipType::FourStar, LaserGeometry(), laserOff, 1.003, 0.997, 2.5, -1.5, 0.3,
          0.2},
     };
 }
@@ -180,7 +157,7 @@ TEST(CalibrationSolverTest, CrookedSlipIsReportedAndTheOtherCorrectionsStillGive
 TEST(CalibrationSolverTest, MarksLeftAtZeroChangeNothing)
 {
     for (SlipType slip : {SlipType::ThreeStar, SlipType::FourStar}) {
-        PrintGeometry g = Laser();
+        PrintGeometry g = LaserGeometry();
         g.FIX = 12.5; // a fraction stays as it is
         const CalibrationFit fit = SolveCalibration(g, slip, {});
         EXPECT_EQ(fit.fitted, g);
@@ -244,7 +221,7 @@ TEST(CalibrationSolverTest, LeastSquaresSolvesAndLeavesUndeterminedUnknownsAtZer
 TEST(CalibrationSolverTest, ReferenceMarksAndThePatternAreWhatTheTestPrintDraws)
 {
     for (SlipType slip : {SlipType::ThreeStar, SlipType::FourStar}) {
-        const PrintGeometry g = Laser();
+        const PrintGeometry g = LaserGeometry();
         RecordingPrinter printer;
         DrawTestPattern(printer, g, slip);
         std::vector<SlipPoint> drawn;

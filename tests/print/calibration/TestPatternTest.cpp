@@ -2,6 +2,7 @@
 #include "print/RecordingPrinter.h"
 #include "print/calibration/TestPattern.h"
 #include "support/QtPrinters.h"
+#include "support/TestGeometries.h"
 
 #include <gtest/gtest.h>
 
@@ -15,29 +16,10 @@ struct SlipCase {
 
 class TestPatternTest : public testing::TestWithParam<SlipCase> {};
 
-// A calibrated geometry unlike the defaults, so every field counts.
-PrintGeometry Calibrated()
-{
-    PrintGeometry g;
-    g.TOP = 1330;
-    g.LEFT = 4300;
-    g.DOT_W = 60;
-    g.DOT_H = 70;
-    g.DOT2DOT_W = 300;
-    g.DOT2DOT_H = 240;
-    g.PLAY2DOT = 410;
-    g.DOT2AMT = 520;
-    g.FIX = 12.5;
-    g.PLAY = 1800;
-    g.MD = 9050;
-    g.P_HEIGHT = 1520;
-    return g;
-}
-
 TEST_P(TestPatternTest, OneTestPrintIsOnePageOfEveryMarkAndTheBetNumbers)
 {
     const SlipCase c = GetParam();
-    const PrintGeometry g = Calibrated();
+    const PrintGeometry g = CalibratedGeometry();
     RecordingPrinter printer;
     ASSERT_TRUE(PrintTestPattern(printer, g, c.slip));
 

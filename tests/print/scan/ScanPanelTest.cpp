@@ -1,3 +1,4 @@
+#include "print/scan/windows/ScanPanel.h"
 #include "SyntheticScan.h"
 #include "print/PrintSettings.h"
 #include "print/RecordingPrinter.h"
@@ -5,17 +6,17 @@
 #include "print/calibration/CalibrationSolver.h"
 #include "print/calibration/windows/frmCalibrate.h"
 #include "print/calibration/windows/frmSetPrinter.h"
-#include "print/scan/windows/ScanPanel.h"
 #include "print/scan/windows/ScanView.h"
+#include "shell/ControlNames.h"
 #include "support/RecordingServices.h"
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSignalSpy>
-#include <QProgressDialog>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -99,9 +100,12 @@ TEST(ScanPanel, ReadsTheScanAndMeasuresSixClickedBoxes)
         bool holdsDpi;
         const char* file;
         QString shownDpi;
+        const char* note; // what lblScanNote says of the resolution
     };
-    for (const Case& c :
-         {Case{300, false, "slip.png", QStringLiteral("300")}, Case{150, true, "slip.jpg", QStringLiteral("150")}}) {
+    // The image without a resolution of its own states 72 dpi.
+    for (const Case& c : {Case{300, false, "slip.png", QStringLiteral("300"),
+                               "圖檔記載的解析度 72 dpi 不是掃描的解析度，依黑點的大小和間距估計為 300 dpi。"},
+                          Case{150, true, "slip.jpg", QStringLiteral("150"), ""}}) {
         const SyntheticSlip slip = TestSlip(c.dpi, c.holdsDpi);
         const Fixture fixture(slip, c.file);
         RecordingMessages messages;
@@ -118,6 +122,7 @@ TEST(ScanPanel, ReadsTheScanAndMeasuresSixClickedBoxes)
         EXPECT_EQ(asked, 1);
         EXPECT_TRUE(messages.shown.isEmpty()) << messages.shown.join(u'\n').toStdString();
         EXPECT_EQ(Child<QLineEdit>(&panel, QStringLiteral("txtDpi"))->text(), c.shownDpi);
+        EXPECT_EQ(Child<QLabel>(&panel, QStringLiteral("lblScanNote"))->text(), QString::fromUtf8(c.note));
         ASSERT_TRUE(panel.marks().complete());
         EXPECT_EQ(Child<QLabel>(&panel, QStringLiteral("lblCounts"))->text(), ScanMarkCountsText(panel.marks()));
         EXPECT_EQ(panel.view()->overlay().found.size(), panel.marks().pattern.size());
@@ -146,7 +151,9 @@ TEST(ScanPanel, ReadsTheScanAndMeasuresSixClickedBoxes)
         EXPECT_EQ(measured.count(), 1);
         ASSERT_TRUE(panel.unsnappedClick());
         EXPECT_TRUE(panel.view()->overlay().pending);
-        EXPECT_TRUE(Child<QLabel>(&panel, QStringLiteral("lblScanGuide"))->text().startsWith(u"格子 ③：點的地方附近找不到格子的框線"));
+        EXPECT_TRUE(Child<QLabel>(&panel, QStringLiteral("lblScanGuide"))
+                        ->text()
+                        .startsWith(u"格子 ③：點的地方附近找不到格子的框線"));
         EXPECT_EQ(panel.currentBox(), 3);
         ASSERT_TRUE(useClick->isEnabled());
         QTest::mouseClick(useClick, Qt::LeftButton);
@@ -417,6 +424,23 @@ TEST(ScanCalibrationWindows, AutomaticBoxesEndInTheCalibrationFields)
     EXPECT_EQ(panel->view()->overlay().boxesFound.size(), 262u);
     for (int n = 1; n <= ReferenceMarkCount; ++n)
         EXPECT_TRUE(panel->boxSnapped(n)) << n;
+    const auto field = [&](QStringView name, int n) { return Child<QLineEdit>(calibrate, ElementName(name, n)); };
+    EXPECT_NEAR(calibrate->measurement(2).dxMm, panel->offsets()->at(1).dxMm, 0.051);
+    EXPECT_FALSE(field(u"txtDx", 2)->text().isEmpty());
+
+    // A second scan refused: the fields keep nothing of the first one.
+    panel->loadFile(unboxed.path);
+    QTest::mouseClick(automatic, Qt::LeftButton);
+    ASSERT_EQ(messages.shown.size(), 1);
+    EXPECT_FALSE(panel->offsets());
+    for (int n = 1; n <= ReferenceMarkCount; ++n) {
+        EXPECT_TRUE(field(u"txtDx", n)->text().isEmpty()) << n;
+        EXPECT_TRUE(field(u"txtDy", n)->text().isEmpty()) << n;
+    }
+    messages.shown.clear();
+    panel->loadFile(fixture.path);
+    QTest::mouseClick(automatic, Qt::LeftButton);
+    ASSERT_TRUE(panel->offsets());
 
     // Box ① taken where no outline is, in the margin 1.5 mm high: the slip
     // looks crooked, but no warning comes from a box not found by its

@@ -1,6 +1,6 @@
+#include "print/scan/ScanReading.h"
 #include "SyntheticScan.h"
 #include "print/scan/ScanImage.h"
-#include "print/scan/ScanReading.h"
 
 #include <QBuffer>
 #include <QPainter>
@@ -39,16 +39,13 @@ TEST(ScanReading, OddGeometriesGiveAMessage)
         const char* named;
     };
     const double minusDot = std::numeric_limits<double>::quiet_NaN();
-    for (const Case& c : {Case{"P_HEIGHT 0", 11, 0, "每注之間的間隔"},
-                          Case{"DOT2DOT_W -DOT_W", 4, minusDot, "點與點的水平距離"},
-                          Case{"DOT2DOT_H -DOT_H", 5, minusDot, "點與點的垂直距離"},
-                          Case{"TOP 1e10", 0, 1e10, "紙張的上邊界"},
-                          Case{"LEFT 1e10", 1, 1e10, "紙張的左邊界"},
-                          Case{"MD 1e10", 10, 1e10, "長期投注位置"},
-                          Case{"MD largest", 10, std::numeric_limits<double>::max(), "長期投注位置"},
-                          Case{"DOT_W 0", 2, 0, "黑點的寬度"},
-                          Case{"DOT_H negative", 3, -60, "黑點的高度"},
-                          Case{"MD 900000", 10, 900000, "還大"}}) {
+    for (const Case& c :
+         {Case{"P_HEIGHT 0", 11, 0, "每注之間的間隔"}, Case{"DOT2DOT_W -DOT_W", 4, minusDot, "點與點的水平距離"},
+          Case{"DOT2DOT_H -DOT_H", 5, minusDot, "點與點的垂直距離"}, Case{"TOP 1e10", 0, 1e10, "紙張的上邊界"},
+          Case{"LEFT 1e10", 1, 1e10, "紙張的左邊界"}, Case{"MD 1e10", 10, 1e10, "長期投注位置"},
+          Case{"MD largest", 10, std::numeric_limits<double>::max(), "長期投注位置"},
+          Case{"DOT_W 0", 2, 0, "黑點的寬度"}, Case{"DOT_H negative", 3, -60, "黑點的高度"},
+          Case{"MD 900000", 10, 900000, "還大"}}) {
         PrintGeometry g = slip.printed;
         g.field(c.field) = std::isnan(c.value) ? -g.field(c.field - 2) : c.value;
         const ScanReading reading = Read(image, 300, DpiSource::File, g);
@@ -118,15 +115,15 @@ TEST(ScanReading, ResolutionAndOrientationComeFromTheMarks)
         double givenDpi;
         DpiSource source;
         double turn;
-        const char* note; // empty: nothing said
+        DpiChange change;
     };
-    for (const Case& c : {Case{"file right", 300, 300, DpiSource::File, 0.8, ""},
-                          Case{"none 150", 150, 300, DpiSource::None, 0.8, "估計為 150 dpi"},
-                          Case{"none 200", 200, 300, DpiSource::None, -1, "估計為 200 dpi"},
-                          Case{"none 300", 300, 300, DpiSource::None, 0.5, "估計為 300 dpi"},
-                          Case{"file wrong", 200, 300, DpiSource::File, 0.8, "圖檔記載的是 300 dpi，但黑點的大小和間距符合 200 dpi"},
-                          Case{"typed wrong", 300, 240, DpiSource::Typed, 0.8, "填的是 240 dpi"},
-                          Case{"upside down", 300, 300, DpiSource::File, 180.7, "上下顛倒"}}) {
+    for (const Case& c : {Case{"file right", 300, 300, DpiSource::File, 0.8, DpiChange::None},
+                          Case{"none 150", 150, 300, DpiSource::None, 0.8, DpiChange::Estimated},
+                          Case{"none 200", 200, 300, DpiSource::None, -1, DpiChange::Estimated},
+                          Case{"none 300", 300, 300, DpiSource::None, 0.5, DpiChange::Estimated},
+                          Case{"file wrong", 200, 300, DpiSource::File, 0.8, DpiChange::Corrected},
+                          Case{"typed wrong", 300, 240, DpiSource::Typed, 0.8, DpiChange::Corrected},
+                          Case{"upside down", 300, 300, DpiSource::File, 180.7, DpiChange::None}}) {
         SyntheticSlip slip = PlainSlip();
         slip.dpi = c.trueDpi;
         slip.turnDegrees = c.turn;
@@ -136,10 +133,20 @@ TEST(ScanReading, ResolutionAndOrientationComeFromTheMarks)
         EXPECT_EQ(reading.dpi, c.trueDpi) << c.name;
         EXPECT_EQ(reading.upsideDown, c.turn > 90) << c.name;
         EXPECT_EQ(reading.marks.missingCount(), 0) << c.name;
-        if (*c.note)
-            EXPECT_TRUE(reading.note.contains(QString::fromUtf8(c.note))) << c.name << ": " << reading.note.toStdString();
-        else
-            EXPECT_TRUE(reading.note.isEmpty()) << c.name << ": " << reading.note.toStdString();
+        EXPECT_EQ(reading.dpiChange, c.change) << c.name;
+    }
+}
+
+// Beyond the turn that is read, the refusal says how far the scan lies
+// turned.
+TEST(ScanReading, AScanTurnedTooFarIsToldByItsTurn)
+{
+    for (const double turn : {19.0, -16.0}) {
+        SyntheticSlip slip = PlainSlip();
+        slip.turnDegrees = turn;
+        const ScanReading reading = Read(RenderSyntheticScan(slip).image, 300, DpiSource::File, slip.printed);
+        EXPECT_EQ(reading.marks.cause, ScanProblem::TooTurned) << turn;
+        EXPECT_NEAR(reading.turnDegrees, turn, 1) << turn;
     }
 }
 

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <random>
 
 namespace {
@@ -39,9 +40,9 @@ void blur(QImage& image)
     }
 }
 
-void addNoise(QImage& image, double sigma)
+void addNoise(QImage& image, double sigma, unsigned seed)
 {
-    std::mt19937 random(12345);
+    std::mt19937 random(seed);
     std::normal_distribution<double> noise(0, sigma);
     const auto level = [&](int v) { return std::clamp(static_cast<int>(v + noise(random)), 0, 255); };
     for (int y = 0; y < image.height(); ++y) {
@@ -51,27 +52,44 @@ void addNoise(QImage& image, double sigma)
     }
 }
 
+// The image seen through a bent, tilted slip: each pixel takes its colour
+// from `from(x, y)` in `image`, bilinearly.
+template <typename From> QImage warped(const QImage& image, From from)
+{
+    QImage out(image.size(), QImage::Format_RGB32);
+    const int w = image.width();
+    const int h = image.height();
+    const auto at = [&](int x, int y) {
+        return reinterpret_cast<const QRgb*>(image.constScanLine(std::clamp(y, 0, h - 1)))[std::clamp(x, 0, w - 1)];
+    };
+    for (int y = 0; y < h; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
+        for (int x = 0; x < w; ++x) {
+            const QPointF p = from(x + 0.5, y + 0.5) - QPointF(0.5, 0.5);
+            const int x0 = static_cast<int>(std::floor(p.x()));
+            const int y0 = static_cast<int>(std::floor(p.y()));
+            const double fx = p.x() - x0;
+            const double fy = p.y() - y0;
+            double c[3] = {0, 0, 0};
+            for (int dy = 0; dy <= 1; ++dy)
+                for (int dx = 0; dx <= 1; ++dx) {
+                    const double weight = (dx ? fx : 1 - fx) * (dy ? fy : 1 - fy);
+                    const QRgb v = at(x0 + dx, y0 + dy);
+                    c[0] += weight * qRed(v);
+                    c[1] += weight * qGreen(v);
+                    c[2] += weight * qBlue(v);
+                }
+            line[x] = qRgb(int(c[0] + 0.5), int(c[1] + 0.5), int(c[2] + 0.5));
+        }
+    }
+    return out;
+}
+
 } // namespace
 
 QPointF PrinterDistortion::map(QPointF twips) const
 {
     return {scaleX * twips.x() + shiftXMm * TwipsPerMm, scaleY * twips.y() + shiftYMm * TwipsPerMm};
-}
-
-PrintGeometry SmallMarkGeometry()
-{
-    PrintGeometry g;
-    g.TOP = 1270;
-    g.LEFT = 4300;
-    g.DOT_W = 60;
-    g.DOT_H = 60;
-    g.DOT2DOT_W = 300;
-    g.DOT2DOT_H = 240;
-    g.DOT2AMT = 530;
-    g.FIX = 0;
-    g.MD = 500;
-    g.P_HEIGHT = 1520;
-    return g;
 }
 
 SyntheticScan RenderSyntheticScan(const SyntheticSlip& slip)
@@ -134,7 +152,7 @@ SyntheticScan RenderSyntheticScan(const SyntheticSlip& slip)
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setTransform(toImage);
         QPen outline(slip.outline);
-        outline.setWidthF(0.25 * TwipsPerMm);
+        outline.setWidthF(slip.outlineWidthMm * TwipsPerMm);
         outline.setJoinStyle(Qt::MiterJoin);
         painter.setPen(outline);
         painter.setBrush(Qt::NoBrush);
@@ -153,11 +171,38 @@ SyntheticScan RenderSyntheticScan(const SyntheticSlip& slip)
             painter.setBrush(QColor(160, 120, 60, 150));
             painter.drawEllipse(scan.boxCentres[std::size_t(slip.stainedBox)], 0.8 * boxW, 0.7 * boxH);
         }
+        std::mt19937 random(slip.seed);
+        std::uniform_real_distribution<double> across(extent.left(), extent.right());
+        std::uniform_real_distribution<double> down(extent.top(), extent.bottom());
+        std::uniform_real_distribution<double> size(0.1 * TwipsPerMm, 0.35 * TwipsPerMm);
+        painter.setBrush(QColor(60, 55, 50));
+        for (int i = 0; i < slip.dust; ++i) {
+            const QPointF at(across(random), down(random));
+            painter.drawEllipse(at, size(random), size(random));
+        }
     }
+    if (slip.bendMm != 0 || slip.keystone != 0) {
+        const double w = image.width();
+        const double h = image.height();
+        const double bend = slip.bendMm / 25.4 * slip.dpi;
+        image = warped(image, [&](double x, double y) {
+            // Rows bow downwards towards the middle; the bottom spreads wider.
+            const double spread = 1 + slip.keystone * (y / h - 0.5);
+            return QPointF(w / 2 + (x - w / 2) / spread, y - bend * std::sin(std::numbers::pi * x / w));
+        });
+    }
+    if (slip.lightFalloff > 0)
+        for (int y = 0; y < image.height(); ++y) {
+            auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+            for (int x = 0; x < image.width(); ++x) {
+                const double f = 1 - slip.lightFalloff * x / image.width();
+                line[x] = qRgb(int(qRed(line[x]) * f), int(qGreen(line[x]) * f), int(qBlue(line[x]) * f));
+            }
+        }
     for (int i = 0; i < slip.blurPasses; ++i)
         blur(image);
     if (slip.noise > 0)
-        addNoise(image, slip.noise);
+        addNoise(image, slip.noise, slip.seed);
     if (slip.jpegQuality >= 0) {
         QByteArray bytes;
         QBuffer buffer(&bytes);
@@ -208,4 +253,12 @@ double WorstMarkErrorMm(const PrintGeometry& fitted, const SyntheticSlip& slip)
         worst = std::max(worst, std::hypot(d.x(), d.y()) / TwipsPerMm);
     }
     return worst;
+}
+
+QPointF TrueReferenceOffsetMm(const SyntheticSlip& slip, const SyntheticScan& scan, int number)
+{
+    const PatternMark mark = CalibrationReferenceMarks(slip.boxes, slip.slip)[std::size_t(number - 1)].mark;
+    const std::vector<PatternMark> pattern = TestPatternMarks(slip.slip);
+    const auto j = static_cast<std::size_t>(std::find(pattern.begin(), pattern.end(), mark) - pattern.begin());
+    return (scan.markCentres.at(j) - scan.boxCentres.at(j)) / TwipsPerMm;
 }

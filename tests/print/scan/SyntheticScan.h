@@ -1,6 +1,7 @@
 #pragma once
 
 #include "print/PrintGeometry.h"
+#include "support/TestGeometries.h"
 
 #include <QColor>
 #include <QImage>
@@ -42,6 +43,16 @@ struct SyntheticSlip {
     bool extraBoxes = false;
     // A stain of brownish ink over the box of pattern mark `stainedBox`.
     int stainedBox = -1;
+    double outlineWidthMm = 0.25;
+    // The slip bowed on the scanner: its rows curve by this much from end to
+    // middle.
+    double bendMm = 0;
+    // Perspective: the slip's bottom edge this fraction wider than its top.
+    double keystone = 0;
+    int dust = 0; // small dark specks strewn over the slip
+    // Uneven lighting: the brightness falls by this fraction from left to right.
+    double lightFalloff = 0;
+    unsigned seed = 12345; // of the noise and the dust
 };
 
 struct SyntheticScan {
@@ -57,10 +68,6 @@ struct SyntheticScan {
 
 SyntheticScan RenderSyntheticScan(const SyntheticSlip& slip);
 
-// Small marks (about 1 mm) at a laser printer's values from the calibration
-// window's reference list, with the multi-draw rows above the bet areas so
-// that no two marks of the pattern touch.
-PrintGeometry SmallMarkGeometry();
 
 // A geometry a few twips off `g` in every solved field: what the printer was
 // given before calibration.
@@ -69,6 +76,10 @@ PrintGeometry MiscalibratedGeometry(PrintGeometry g);
 // A clean small-mark slip, printed 20 twips to the right, a little turned,
 // noisy and blurred.
 SyntheticSlip CleanSyntheticSlip();
+
+// How far reference mark `number` (1..6) lies from the centre of its box on
+// the slip, in mm to the right and downwards.
+QPointF TrueReferenceOffsetMm(const SyntheticSlip& slip, const SyntheticScan& scan, int number);
 
 // The farthest any mark of the pattern printed with `fitted` lands from the
 // centre of its box on `slip` (its printer's distortion included), in mm.

@@ -8,6 +8,7 @@
 #include "support/QtPrinters.h"
 #include "support/RecordingServices.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
@@ -149,6 +150,8 @@ TEST_F(BetListWindowTest, SavesAPdfAndAsksBeforeReplacingOne)
     QString error;
     EXPECT_TRUE(PdfText(path, &error).contains(QStringLiteral("0039"))) << error.toStdString();
     EXPECT_EQ(savedPaper(), QStringLiteral(" A4"));
+    const QString saved = QStringLiteral("已存成 PDF：") + QDir::toNativeSeparators(path);
+    EXPECT_EQ(recorded.messages.shown, QStringList{saved});
 
     // The dialog asks about the name it gives; a file the suffix names is
     // replaced only on Yes.
@@ -174,7 +177,7 @@ TEST_F(BetListWindowTest, SavesAPdfAndAsksBeforeReplacingOne)
     // Cancelling the dialog writes nothing.
     press(*w, QStringLiteral("cmdPdf"));
     EXPECT_EQ(recorded.questions.asked.size(), 2);
-    EXPECT_TRUE(recorded.messages.shown.isEmpty());
+    EXPECT_EQ(recorded.messages.shown, (QStringList{saved, saved})) << "No and the cancel say nothing";
 }
 
 } // namespace

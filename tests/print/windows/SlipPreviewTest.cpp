@@ -415,7 +415,8 @@ TEST_F(SlipPreviewTest, PdfHoldsEverySheetWithItsMarksAndNothingElse)
     find<QComboBox>(QStringLiteral("cboMD_0"))->setCurrentIndex(12);
     chosenPath = dir.filePath(QStringLiteral("run")); // ".pdf" is added
     click(*window, QStringLiteral("cmdPdf"));
-    ASSERT_TRUE(messages.shown.isEmpty()) << messages.shown.join(u'|').toStdString();
+    ASSERT_EQ(messages.shown,
+              QStringList{QStringLiteral("已存成 PDF：") + QDir::toNativeSeparators(dir.filePath(QStringLiteral("run.pdf")))});
     EXPECT_EQ(suggested,
               QStringList{QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
                               .filePath(QStringLiteral("投注單-20260304-093005.pdf"))});
@@ -470,7 +471,8 @@ TEST_F(SlipPreviewTest, TheAddedSuffixNeverReplacesAFileWithoutAsking)
     chosenPath = path;
     click(*window, QStringLiteral("cmdPdf"));
     EXPECT_TRUE(recorded.questions.asked.isEmpty());
-    EXPECT_TRUE(messages.shown.isEmpty()) << messages.shown.join(u'|').toStdString();
+    EXPECT_EQ(messages.shown, QStringList(2, QStringLiteral("已存成 PDF：") + QDir::toNativeSeparators(path)))
+        << "No said nothing";
 }
 
 TEST_F(SlipPreviewTest, CancelledOrUnwritablePdfLeavesNoFile)

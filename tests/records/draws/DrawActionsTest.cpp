@@ -122,7 +122,7 @@ TEST_P(DrawActionsEngineTest, ADeletedDrawIsGoneWithItsDateAndThreeStarDigits)
 
 TEST_P(DrawActionsEngineTest, AFailedEditLosesNoDraw)
 {
-    refuse("NUMERIC", "INSERT");
+    refuse("NUMERIC", "UPDATE");
     const QString message = EditDrawResult(db(), grid, QStringLiteral("93002"), digits);
     EXPECT_EQ(message, RecordsErrorMessage(RecordsError::StatementFailed));
     EXPECT_EQ(table(), initial);

@@ -225,7 +225,7 @@ TEST_P(DrawWindowEngineTest, RefusedActionsShowTheirMessageAndChangeNothing)
 TEST_P(DrawWindowEngineTest, AFailedEditKeepsTheDrawInTableAndGrid)
 {
     auto w = open();
-    refuse("NUMERIC", "INSERT");
+    refuse("NUMERIC", "UPDATE");
     closeDb();
     enter(*w, QStringLiteral("93002"), "0000");
     press(*w, QStringLiteral("cmdEdit"));

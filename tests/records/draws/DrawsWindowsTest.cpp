@@ -5,12 +5,16 @@
 #include "support/RecordsWindowFixture.h"
 
 #include <QFile>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 
 #include <QComboBox>
 #include <QLabel>
 #include <QRadioButton>
+
+#include <tuple>
+#include <utility>
 
 namespace {
 
@@ -123,11 +127,11 @@ TEST_P(DrawsWindowEngineTest, RefusalsShowTheirMessageAndChangeNothing)
         {"cmdAdd", u"113000208", u"2024-09-02", u"1234", u"123", u"開獎期數已經存在,不可新增 !!"},
         {"cmdEdit", u"113000300", u"2024-09-02", u"1234", u"123", u"開獎期數不存在,不可修改 !!"},
         {"cmdDel", u"113000300", u"", u"", u"", u"開獎期數不存在,不可刪除 !!"},
-        {"cmdAdd", u"113000209", u"2024/09/02", u"1234", u"123", u"開獎日期有誤 !!"},
+        {"cmdAdd", u"113000209", u"2024.09.02", u"1234", u"123", u"開獎日期有誤 !!"},
         {"cmdAdd", u"113000209", u"", u"1234", u"123", u"開獎日期有誤 !!"},
         {"cmdEdit", u"113000208", u"2024-02-30", u"1234", u"123", u"開獎日期有誤 !!"},
         {"cmdAdd", u"113000209", u"2024-09-02", u"123", u"123", u"四星彩號碼要 4 位數字 !!"},
-        {"cmdEdit", u"113000208", u"2024-09-02", u"12a4", u"123", u"四星彩號碼要 4 位數字 !!"},
+        {"cmdEdit", u"113000208", u"2024-09-02", u"", u"123", u"四星彩號碼要 4 位數字 !!"},
         {"cmdAdd", u"113000209", u"2024-09-02", u"1234", u"12", u"三星彩號碼要 3 位數字 !!"},
     };
     const QStringList before = stored();
@@ -143,6 +147,32 @@ TEST_P(DrawsWindowEngineTest, RefusalsShowTheirMessageAndChangeNothing)
     EXPECT_EQ(stored(), before);
 }
 
+TEST_P(DrawsWindowEngineTest, TheDateTakesTheImportsFormsAndTheDigitFieldsOnlyDigits)
+{
+    auto window = open<frmDraws>();
+    for (const auto& [typed, vouNo] : {std::pair{u"2027/01/05", u"116000004"}, std::pair{u"2027/1/6", u"116000005"},
+                                       std::pair{u"116/01/07", u"116000006"}}) {
+        enter(*window, QString::fromUtf16(vouNo), QString::fromUtf16(typed), QStringLiteral("1234"),
+              QStringLiteral("123"));
+        press(*window, QStringLiteral("cmdAdd"));
+    }
+    EXPECT_TRUE(messages.shown.isEmpty()) << messages.shown.join(u' ').toStdString();
+    EXPECT_EQ(gridRows(*window, QStringLiteral("mfgDraws")).mid(0, 3),
+              (QStringList{QStringLiteral("116000006|2027-01-07|1234|123"), QStringLiteral("116000005|2027-01-06|1234|123"),
+                           QStringLiteral("116000004|2027-01-05|1234|123")}));
+
+    // Letters typed into the digit fields are dropped as they are typed.
+    for (const auto& [name, typed, kept] :
+         {std::tuple{u"txtStar4", u"1a2-b3 4", u"1234"}, std::tuple{u"txtStar3", u"x9y8z7w6", u"987"}}) {
+        auto* field = find<QLineEdit>(*window, QString::fromUtf16(name));
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClick(field, Qt::Key_Delete);
+        QTest::keyClicks(field, QString::fromUtf16(typed));
+        EXPECT_EQ(field->text(), QString::fromUtf16(kept)) << QString::fromUtf16(name).toStdString();
+    }
+}
+
 TEST_P(DrawsWindowEngineTest, StoredValuesThatDoNotFitAreShownWithAMessageAndFailuresChangeNothing)
 {
     exec("INSERT INTO DRAW_RESULT VALUES (113000100, 4, '2024-13-01', '1234')");
@@ -152,7 +182,8 @@ TEST_P(DrawsWindowEngineTest, StoredValuesThatDoNotFitAreShownWithAMessageAndFai
     EXPECT_EQ(gridRows(*window, QStringLiteral("mfgDraws")).at(2), QStringLiteral("113000100|2024-13-01|1234|"));
 
     const QStringList before = stored();
-    refuse("DRAW_RESULT", "INSERT");
+    // The edit's second table refuses: the first keeps its digits too.
+    refuse("DRAW_RESULT", "UPDATE");
     closeDb();
     messages.shown.clear();
     enter(*window, QStringLiteral("113000208"), QStringLiteral("2024-08-31"), QStringLiteral("9999"),
@@ -223,7 +254,7 @@ TEST_P(WinnersWindowEngineTest, ChecksTheChosenDrawAndShowsWinnersTotalsAndRules
     EXPECT_EQ(messages.shown, QStringList{QStringLiteral("本期沒有開獎日期,無法查詢本期購買 !!")});
 }
 
-TEST_P(WinnersWindowEngineTest, ExportsTheWinnersShownFieldForField)
+TEST_P(WinnersWindowEngineTest, ExportsTheWinnersShownWithThePrizeAsAPlainNumber)
 {
     // A name that needs quoting, with a line break and an emoji.
     const QString name = QStringLiteral("陳,\"阿\"\n明😀");
@@ -250,13 +281,13 @@ TEST_P(WinnersWindowEngineTest, ExportsTheWinnersShownFieldForField)
     EXPECT_EQ(rows, (std::vector<QStringList>{
                         {QStringLiteral("客戶編號"), QStringLiteral("客戶姓名"), QStringLiteral("購買時間"),
                          QStringLiteral("玩法"), QStringLiteral("號碼"), QStringLiteral("獎別"), QStringLiteral("獎金")},
-                        QStringLiteral("C1|王小明|2024/08/31-19:30:00|四星彩|0498|壹獎|100,000").split(u'|'),
+                        QStringLiteral("C1|王小明|2024/08/31-19:30:00|四星彩|0498|壹獎|100000").split(u'|'),
                         QStringList{QStringLiteral("C2"), name, QStringLiteral("2024/08/31-10:00:00"),
                                     QStringLiteral("四星彩"), QStringLiteral("9498"), QStringLiteral("貳獎"),
-                                    QStringLiteral("5,000")},
+                                    QStringLiteral("5000")},
                         QStringList{QStringLiteral("C2"), name, QStringLiteral("2024/08/31-10:00:00"),
                                     QStringLiteral("三星彩"), QStringLiteral("923"), QStringLiteral("貳獎"),
-                                    QStringLiteral("1,000")}}));
+                                    QStringLiteral("1000")}}));
     EXPECT_EQ(rows.size() - 1, static_cast<std::size_t>(gridRows(*window, QStringLiteral("mfgWinners")).size()));
 }
 

@@ -71,7 +71,7 @@ class PrizeCheckTest : public RecordsTest {
 protected:
     void SetUp() override
     {
-        exec("INSERT INTO CUSTOM_D VALUES"
+        exec("INSERT INTO CUSTOM_D (CUSTOM_NO, SAL_DATE, PLAY_MODE, PLAY_AMT, PLAY_SEQ, NO1, NO2, NO3, NO4) VALUES"
              " ('B', '20240101093000', 0, 25, 1, 1, 2, 3, 4)," // B 正彩 125000
              " ('B', '20240101093000', 0, 25, 2, 4, 3, 2, 1),"
              " ('A', '20240101093000', 0, 50, 1, 1, 2, 3, 5),"
@@ -151,7 +151,7 @@ TEST_P(PrizeCheckEngineTest, ADrawWithoutWinnersListsNothing)
 
 TEST_P(PrizeCheckEngineTest, EveryCheckNamesTheOldRulesAndPointsPurchasesFrom2024ToTheRulesInForce)
 {
-    exec("INSERT INTO CUSTOM_D VALUES ('E', '20231231235959', 0, 25, 1, 1, 2, 3, 4)");
+    exec("INSERT INTO CUSTOM_D (CUSTOM_NO, SAL_DATE, PLAY_MODE, PLAY_AMT, PLAY_SEQ, NO1, NO2, NO3, NO4) VALUES ('E', '20231231235959', 0, 25, 1, 1, 2, 3, 4)");
     const QString old = QString::fromUtf16(OldRulesLine);
     const QString pointer = QString::fromUtf16(CurrentRulesPointer);
     EXPECT_EQ(old, QStringLiteral("依 2023 年以前的舊制規則對獎"));
@@ -202,7 +202,7 @@ TEST_P(PrizeCheckEngineTest, AFailingStatementGivesItsErrorAndNoPartOfTheList)
 
 TEST_F(PrizeCheckTest, RowsWrittenByAnotherProgramAreReadAsStoredAndNeverWinByMistake)
 {
-    exec("INSERT INTO CUSTOM_D VALUES"
+    exec("INSERT INTO CUSTOM_D (CUSTOM_NO, SAL_DATE, PLAY_MODE, PLAY_AMT, PLAY_SEQ, NO1, NO2, NO3, NO4) VALUES"
          " ('D', '20240404000000', 7, 25, 1, 1, 2, 3, 4),"
          " ('D', '20240404000000', NULL, 25, 2, 1, 2, 3, 4),"
          " ('D', '20240404000000', 'x', 25, 3, 1, 2, 3, 4),"
@@ -222,7 +222,7 @@ TEST_F(PrizeCheckTest, RowsWrittenByAnotherProgramAreReadAsStoredAndNeverWinByMi
 
 TEST_P(PrizeCheckEngineTest, PurchaseEntriesAreTheCustomersTimeStampedPurchases)
 {
-    exec("INSERT INTO CUSTOM_D VALUES ('A', NULL, 0, 25, 9, 0, 0, 0, 0), ('A', '', 0, 25, 9, 0, 0, 0, 0)");
+    exec("INSERT INTO CUSTOM_D (CUSTOM_NO, SAL_DATE, PLAY_MODE, PLAY_AMT, PLAY_SEQ, NO1, NO2, NO3, NO4) VALUES ('A', NULL, 0, 25, 9, 0, 0, 0, 0), ('A', '', 0, 25, 9, 0, 0, 0, 0)");
     QStringList entries;
     ASSERT_EQ(LoadPurchaseEntries(db(), QStringLiteral("A"), entries), RecordsError::None);
     entries.sort();

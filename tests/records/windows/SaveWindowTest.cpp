@@ -5,6 +5,7 @@
 #include "support/RecordsWindowFixture.h"
 #include "support/SelectionBuilder.h"
 
+#include <QDir>
 #include <QTimer>
 
 #include <array>
@@ -252,6 +253,28 @@ TEST_P(SaveWindowEngineTest, CustomerMaintenanceOpensOverItAndTheCustomersAreRea
     press(*w, QStringLiteral("cmdPrint"));
     EXPECT_EQ(questions.asked, QStringList{QStringLiteral("提示訊息|確定要將號碼組合資料存檔到 [C3] ?")});
     EXPECT_EQ(storedPurchases(QStringLiteral("C3")), QStringList{QStringLiteral("20261218090507 3")});
+}
+
+// A customer with a daily limit is asked about a save that takes the day's
+// purchases past it, after the confirmation; No saves nothing. What is
+// saved carries the counter's name.
+TEST_P(SaveWindowEngineTest, ASaveBeyondTheDailyLimitIsAskedAboutAndCarriesTheCounter)
+{
+    ASSERT_EQ(InsertCustomer(db(), {QStringLiteral("B2"), {}, {}, {}, {}, QStringLiteral("2000")}), RecordsError::None);
+    const QString ini = QDir(programDir()).filePath(QStringLiteral("Tavrin.ini"));
+    writeFile(ini, fileBytes(ini) + QByteArray("\r\n[SHOP]\r\nCOUNTER = 二號\r\n"));
+    auto w = open();
+    // 50 + 50 + 1250 元: the first save stays within 2000, the second does not.
+    questions.answers = {true};
+    press(*w, QStringLiteral("cmdPrint"));
+    clock.time = clock.time.addSecs(60);
+    questions.answers = {true, true, false}; // the second save of the same bets is asked about too
+    press(*w, QStringLiteral("cmdPrint"));
+    ASSERT_EQ(questions.asked.size(), 4);
+    EXPECT_EQ(questions.asked.first(), u"提示訊息|確定要將號碼組合資料存檔到 [B2] ?"_qs);
+    EXPECT_EQ(questions.asked.last(), u"提示訊息|本日購買將超過上限 2000 元,仍要存檔嗎?"_qs);
+    EXPECT_EQ(storedPurchases(QStringLiteral("B2")), QStringList{u"20261218090507 3"_qs});
+    EXPECT_EQ(db().queryText("SELECT DISTINCT COUNTER FROM CUSTOM_D"), u"二號"_qs);
 }
 
 TEST_F(SaveWindowTest, AnUnreadableDatabaseIsReportedAndLeftUntouched)

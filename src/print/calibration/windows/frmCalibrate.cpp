@@ -89,6 +89,15 @@ frmCalibrate::frmCalibrate(const PrintGeometry& geometry, SlipType slip, WindowS
             setMeasurement(i + 1, offsets[i].dxMm, offsets[i].dyMm);
         crookMeasured_ = scan->boxSnapped(1) && scan->boxSnapped(2);
     });
+    // A scan that measures nothing leaves no numbers of an earlier one.
+    connect(scan, &ScanPanel::cleared, this, [this] {
+        for (int i = 0; i < ReferenceMarkCount; ++i) {
+            txtDx_[std::size_t(i)]->clear();
+            txtDy_[std::size_t(i)]->clear();
+        }
+        crookMeasured_ = true;
+        measurementChanged();
+    });
     layout->addLayout(body);
     layout->addWidget(createButtons());
     layout->setSizeConstraint(QLayout::SetFixedSize);
@@ -219,8 +228,9 @@ void frmCalibrate::showFit()
         lblBefore_[std::size_t(field)]->setText(CalibrationValueText(geometry_.field(field)));
         lblAfter_[std::size_t(field)]->setText(fit_ ? CalibrationValueText(fit_->rounded.field(field)) : NoValue);
     }
-    lblMaxError_->setText(fit_ ? QStringLiteral("套用後所有黑點的最大剩餘誤差：%1\u00a0mm").arg(mmText(fit_->largestErrorMm))
-                               : QString());
+    lblMaxError_->setText(
+        fit_ ? QStringLiteral("套用後所有黑點的最大剩餘誤差：%1\u00a0mm").arg(mmText(fit_->largestErrorMm))
+             : QString());
     lblCrooked_->setText(fit_ && fit_->crooked && crookMeasured_ ? CrookedSlipMessage(fit_->crookMm) : QString());
     cmdApply_->setEnabled(fit_.has_value());
 }

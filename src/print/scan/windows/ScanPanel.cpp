@@ -3,17 +3,18 @@
 #include "base/NumberText.h"
 #include "print/scan/BoxGrid.h"
 #include "print/scan/BoxSnap.h"
+#include "print/scan/windows/ScanMessages.h"
 #include "print/scan/windows/ScanView.h"
 #include "shell/ControlNames.h"
 #include "shell/Messages.h"
 
 #include <QButtonGroup>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QIntValidator>
 #include <QLabel>
-#include <QCoreApplication>
-#include <QPalette>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPointer>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -172,16 +173,26 @@ void ScanPanel::dpiEdited()
         findMarks(DpiSource::Typed);
 }
 
-void ScanPanel::findMarks(DpiSource source)
+void ScanPanel::clearBoxes()
 {
+    const bool measured = offsets_.has_value();
     boxes_ = {};
     confirmed_ = {};
     asymmetric_ = {};
     autoBoxes_.clear();
     unsnapped_.reset();
     offsets_.reset();
-    note_.clear();
     chooseBox(1);
+    showOverlay();
+    showState();
+    if (measured)
+        Q_EMIT cleared();
+}
+
+void ScanPanel::findMarks(DpiSource source)
+{
+    note_.clear();
+    clearBoxes();
     double dpi = NumberFromText(txtDpi_->text());
     if (source == DpiSource::None && !PlausibleScanDpi(dpi))
         dpi = 300;
@@ -215,8 +226,9 @@ void ScanPanel::findMarks(DpiSource source)
     progress.close();
     reading_ = false;
 
+    note_ = ScanReadingNote(reading, dpi, source, scan_.stampedDpi);
+    reading.marks.problem = ScanReadingProblem(reading, source);
     marks_ = std::move(reading.marks);
-    note_ = reading.note;
     if (reading.upsideDown) {
         scan_.image = scan_.image.mirrored(true, true);
         picScan_->setImage(scan_.image);
@@ -298,18 +310,18 @@ void ScanPanel::cmdAuto_Click()
 {
     if (!marks_.complete() || reading_)
         return;
-    const std::vector<FoundBox> found = FindBoxOutlines(scan_.image, findDpi_);
-    const BoxGridFit fit = FitBoxGrid(found, marks_, geometry_, slip_);
+    BoxOutlines outlines;
+    const BoxGridFit fit = FindBoxGrid(scan_.image, findDpi_, marks_, geometry_, slip_, &outlines);
     if (!fit.ok()) {
-        autoBoxes_.clear();
-        showOverlay();
-        messages_.ShowMessage(fit.problem);
+        // Nothing of an earlier reading stays in the measurements.
+        clearBoxes();
+        messages_.ShowMessage(BoxGridProblemText(fit, marks_, findDpi_ / scan_.scale, geometry_, slip_));
         return;
     }
     autoBoxes_.clear();
     for (const int i : fit.boxOf)
-        if (i >= 0)
-            autoBoxes_.push_back(QRectF(found[std::size_t(i)].inside));
+        if (i >= 0 && std::size_t(i) < outlines.boxes.size())
+            autoBoxes_.push_back(QRectF(outlines.boxes[std::size_t(i)].inside));
     unsnapped_.reset();
     confirmed_ = {};
     asymmetric_ = {};
@@ -381,7 +393,8 @@ void ScanPanel::showState()
         lblScanGuide_->setText(
             autoBoxes_.empty()
                 ? QStringLiteral("六個格子都點好了，數值已填入；要重點某一格，先選它再點。")
-                : QStringLiteral("自動找到 %1 個格子，六個參考格子的數值已填入；要改某一格，先選它再點。").arg(autoBoxes_.size()));
+                : QStringLiteral("自動找到 %1 個格子，六個參考格子的數值已填入；要改某一格，先選它再點。")
+                      .arg(autoBoxes_.size()));
         return;
     }
     const auto references = CalibrationReferenceMarks(geometry_, slip_);

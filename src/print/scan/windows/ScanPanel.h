@@ -56,6 +56,9 @@ public:
 Q_SIGNALS:
     // All six boxes are clicked (again, after each redone click).
     void measured(const ReferenceOffsets& offsets);
+    // The boxes measured before are gone: another scan is read, or
+    // "自動找格子" was refused.
+    void cleared();
 
 private:
     void cmdScan_Click();
@@ -65,6 +68,7 @@ private:
     void cmdUseClick_Click();
     void cmdAuto_Click();
     void setBox(int number, QPointF point);
+    void clearBoxes();
     void showOverlay();
     void chooseBox(int number);
     void showState();

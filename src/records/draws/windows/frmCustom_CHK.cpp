@@ -51,6 +51,8 @@ void frmCustom_CHK::createControls()
     mfgCustom_H_ = new GridView(this);
     mfgCustom_H_->setObjectName(QStringLiteral("mfgCustom_H"));
     mfgCustom_H_->setGrid(customers_);
+    // A long name gets the room the grid has free; a tooltip shows one cut off.
+    mfgCustom_H_->setStretchColumn(1);
     connect(mfgCustom_H_, &GridView::rowClicked, this, &frmCustom_CHK::customerRowClicked);
 
     auto* lower = new QHBoxLayout;
@@ -141,26 +143,13 @@ QWidget* frmCustom_CHK::createCheckPart()
 
 void frmCustom_CHK::SetupCheckWindow()
 {
-    static const QStringView headers[] = {u"客戶編號", u"客戶姓名", u"電話一", u"電話二", u"備註"};
-    customers_.clear();
-    customers_.setRows(2);
-    const int width = LetterWidthTwips(*this, 10);
-    for (int c = 0; c < customers_.cols(); ++c) {
-        customers_.setTextAt(0, c, headers[c].toString());
-        customers_.setColAlignment(c, Qt::AlignHCenter | Qt::AlignTop);
-        customers_.setColWidth(c, width);
-    }
+    SetupCustomerGrid(customers_, LetterWidthTwips(*this, 10));
     cboCheck_->reset();
 }
 
 void frmCustom_CHK::LoadCustomers()
 {
-    if (!connectRecords())
-        return;
-    std::vector<CustomerRecord> list;
-    if (!succeeded(CustomerList(*db(), list)))
-        return;
-    AppendCustomerRows(customers_, list);
+    loadCustomers(customers_);
 }
 
 void frmCustom_CHK::customerRowClicked(int row)

@@ -1,9 +1,13 @@
 #include "records/draws/windows/frmDraws.h"
 
+#include "analysis/windows/AnalysisWindows.h"
+
 #include "records/RecordsFile.h"
 #include "records/draws/windows/PeriodNumberField.h"
+#include "records/import/DrawDate.h"
 #include "records/import/windows/DrawImportAction.h"
 #include "shell/ButtonRow.h"
+#include "shell/FilteredField.h"
 #include "shell/GridView.h"
 #include "shell/Messages.h"
 #include "shell/WindowServices.h"
@@ -39,7 +43,7 @@ frmDraws::frmDraws(WindowServices& services, QWidget* parent)
     resize(820, 520);
 
     QString error;
-    db_ = OpenRecords(services.programDir, &error);
+    db_ = OpenRecords(services.programDir, &error, nullptr, services.subsystems.get<RecordsWait>().busyTimeoutMs);
     if (!db_) {
         messages_.ShowMessage(error);
         return;
@@ -81,6 +85,9 @@ QWidget* frmDraws::createInputs()
     txtDate_->setPlaceholderText(QStringLiteral("yyyy-MM-dd"));
     txtStar4_ = field(new QLineEdit(part), QStringLiteral("txtStar4"), QStringLiteral("四星彩"), 4);
     txtStar3_ = field(new QLineEdit(part), QStringLiteral("txtStar3"), QStringLiteral("三星彩"), 3);
+    // The digit fields take digits only, as the period number does.
+    FilteredField::apply(*txtStar4_, IsAsciiDigit, 4);
+    FilteredField::apply(*txtStar3_, IsAsciiDigit, 3);
     column->addLayout(form);
     column->addSpacing(10);
 
@@ -101,6 +108,8 @@ QWidget* frmDraws::createInputs()
             [this] { run(DeleteDrawPeriodOf); });
     connect(add(QStringLiteral("cmdImport"), QStringLiteral("匯入開獎檔")), &QPushButton::clicked, this,
             &frmDraws::importResults);
+    connect(add(QStringLiteral("cmdTrend"), QStringLiteral("走勢圖")), &QPushButton::clicked, this,
+            [this] { OpenTrendWindow(this, services_); });
     connect(add(QStringLiteral("cmdExit"), QStringLiteral("離開")), &QPushButton::clicked, this, &QDialog::reject);
     column->addLayout(buttons);
     column->addStretch(1);
@@ -138,7 +147,9 @@ void frmDraws::rowClicked(int row)
 
 DrawFields frmDraws::fields() const
 {
-    return {txtVou_No_->text(), txtDate_->text(), txtStar4_->text(), txtStar3_->text()};
+    // The date in any form of the results files (2027/01/05, 2027-1-5, 116/01/05)
+    // is stored as yyyy-MM-dd; another text is checked as typed.
+    return {txtVou_No_->text(), StoredDrawDateText(txtDate_->text()), txtStar4_->text(), txtStar3_->text()};
 }
 
 void frmDraws::run(QString (*action)(RecordsDatabase&, const DrawFields&))

@@ -34,6 +34,8 @@ frmWinners::frmWinners(WindowServices& services, QWidget* parent)
     mfgWinners_ = new GridView(this);
     mfgWinners_->setObjectName(QStringLiteral("mfgWinners"));
     mfgWinners_->setGrid(grid_);
+    // A long name gets the room the grid has free; a tooltip shows one cut off.
+    mfgWinners_->setStretchColumn(1);
     layout->addWidget(mfgWinners_, 1);
 
     lblTotal_ = new QLabel(this);
@@ -65,7 +67,7 @@ frmWinners::frmWinners(WindowServices& services, QWidget* parent)
     for (int c = 0; c < grid_.cols(); ++c)
         grid_.setColWidth(c, LetterWidthTwips(*this, letters[c]));
     QString error;
-    db_ = OpenRecords(services.programDir, &error);
+    db_ = OpenRecords(services.programDir, &error, nullptr, services.subsystems.get<RecordsWait>().busyTimeoutMs);
     if (!db_) {
         messages_.ShowMessage(error);
         return;

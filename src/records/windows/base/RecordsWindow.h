@@ -8,6 +8,7 @@
 
 #include <memory>
 
+class GridData;
 class Messages;
 struct WindowServices;
 
@@ -35,6 +36,10 @@ protected:
     // The open connection; null while there is none.
     RecordsDatabase* db() const { return db_.get(); }
 
+    // Connects and appends the stored customers to `customers`; on failure
+    // the user is told why and false is returned.
+    bool loadCustomers(GridData& customers);
+
     // True for RecordsError::None; otherwise shows the error's message.
     bool succeeded(RecordsError error);
     // Shows the message unless it is empty.
@@ -46,5 +51,6 @@ protected:
 private:
     QString programDir_;
     Messages& messages_;
+    int busyTimeoutMs_;
     std::unique_ptr<RecordsDatabase> db_;
 };

@@ -1,0 +1,103 @@
+#include "print/scan/windows/ScanMessages.h"
+
+#include "print/calibration/ReferenceMarks.h"
+
+#include <cmath>
+
+namespace {
+
+// Below this resolution a scan's outlines are soft and thin: the refusal
+// names the resolution to scan at.
+constexpr double SoftScanDpi = 200;
+constexpr int AdvisedScanDpi = 300;
+
+const QString ClickInstead = QStringLiteral("請用點選指出 ①～⑥ 的格子。");
+
+QString rowName(BoxRow row)
+{
+    return row == BoxRow::Amount ? QStringLiteral("倍數那一列") : QStringLiteral("長期投注那兩列");
+}
+
+} // namespace
+
+QString BoxGridProblemText(const BoxGridFit& fit, const ScanMarks& marks, double dpi, const PrintGeometry& geometry,
+                           SlipType slip)
+{
+    QString text;
+    switch (fit.problem) {
+    case BoxGridProblem::None:
+        return {};
+    case BoxGridProblem::MarksIncomplete:
+        return marks.problem.isEmpty() ? QStringLiteral("掃描圖中的黑點對不上測試圖樣。") : marks.problem;
+    case BoxGridProblem::TooFewBoxes:
+        text = QStringLiteral("掃描圖中只找到 %1 個格子的框線，不夠用來對齊格子：請確認掃描的是彩色、框線清楚的投注單，"
+                              "或改用點選 ①～⑥ 的格子。")
+                   .arg(fit.boxCount);
+        break;
+    case BoxGridProblem::BetweenBoxes:
+        text = QStringLiteral("黑點偏離格子將近半格，落在兩個格子之間，無法確定每個黑點屬於哪一格：") + ClickInstead;
+        break;
+    case BoxGridProblem::RowBetweenBoxes:
+        text = QStringLiteral("%1的黑點落在兩列格子之間，無法確定屬於哪一列：").arg(rowName(fit.row)) + ClickInstead;
+        break;
+    case BoxGridProblem::RowNotPlaced:
+        text = QStringLiteral("%1的黑點附近找不到格子的框線：").arg(rowName(fit.row)) + ClickInstead;
+        break;
+    case BoxGridProblem::NoFit:
+        text = QStringLiteral("格子的框線對不上測試圖樣 (對上 %1 個格子，%2 個格子沒對上，誤差 %3 mm)：")
+                   .arg(fit.matched)
+                   .arg(fit.leftOver)
+                   .arg(QString::number(fit.rmsMm, 'f', 2)) +
+            ClickInstead;
+        break;
+    case BoxGridProblem::TooSoft:
+        return QStringLiteral("黑點 %1 印到了格子的框線上，%2 dpi 的掃描圖分不清框線和黑點：請以 %3 dpi 重新掃描，"
+                              "或用點選指出 ①～⑥ 的格子。")
+            .arg(ReferenceMarkSymbol(fit.reference))
+            .arg(qRound(dpi))
+            .arg(AdvisedScanDpi);
+    case BoxGridProblem::ReferenceBoxMissing: {
+        const ReferenceMark mark = CalibrationReferenceMarks(geometry, slip)[std::size_t(fit.reference - 1)];
+        text = QStringLiteral("格子 %1（%2）看不到框線（可能被黑點或污漬蓋住）：請選 %1 再點它的格子。")
+                   .arg(ReferenceMarkSymbol(fit.reference), ReferenceMarkPlace(mark));
+        break;
+    }
+    }
+    if (dpi > 0 && dpi < SoftScanDpi)
+        text += QStringLiteral("（掃描的解析度只有 %1 dpi，格子的框線太細太模糊：請以 %2 dpi 重新掃描。）")
+                    .arg(qRound(dpi))
+                    .arg(AdvisedScanDpi);
+    return text;
+}
+
+QString ScanReadingNote(const ScanReading& reading, double askedDpi, DpiSource source, double stampedDpi)
+{
+    const auto dpi = [](double v) { return QString::number(std::round(v)); };
+    QString note;
+    if (reading.dpiChange == DpiChange::Estimated)
+        note = stampedDpi > 0
+            ? QStringLiteral("圖檔記載的解析度 %1 dpi 不是掃描的解析度，依黑點的大小和間距估計為 %2 dpi。")
+                  .arg(dpi(stampedDpi), dpi(reading.dpi))
+            : QStringLiteral("圖檔沒有記載解析度，依黑點的大小和間距估計為 %1 dpi。").arg(dpi(reading.dpi));
+    else if (reading.dpiChange == DpiChange::Corrected)
+        note = QStringLiteral("解析度可能不對：%1 %2 dpi，但黑點的大小和間距符合 %3 dpi，已改用 %3 dpi。")
+                   .arg(source == DpiSource::File ? QStringLiteral("圖檔記載的是") : QStringLiteral("填的是"),
+                        dpi(askedDpi), dpi(reading.dpi));
+    if (reading.upsideDown)
+        note += QStringLiteral("掃描圖上下顛倒，已轉正後讀取。");
+    return note;
+}
+
+QString ScanReadingProblem(const ScanReading& reading, DpiSource source)
+{
+    if (reading.marks.cause == ScanProblem::TooTurned)
+        return QStringLiteral("掃描圖轉了約 %1°，超過 %2°，讀不出測試圖樣：請把投注單放正重新掃描。")
+            .arg(qRound(std::abs(reading.turnDegrees)))
+            .arg(qRound(MaxScanAngleDegrees));
+    QString problem = reading.marks.problem;
+    if (source == DpiSource::None && !reading.marks.complete() && reading.marks.cause != ScanProblem::Cancelled &&
+        reading.marks.cause != ScanProblem::OtherSlip)
+        problem +=
+            QStringLiteral("（圖檔沒有記載可用的解析度，也無法由黑點估計：請在「解析度 (dpi)」填入掃描時的解析度。）");
+    return problem;
+}
