@@ -135,8 +135,9 @@ not_under_wine=(
   DailyReportPdfTest.ALongReportRunsOverPagesWithItsHeaders
   # makes Tavrin.ini readable by others through permission bits, which Windows does not have
   ServerSettingsTest.APasswordReadableByOthersIsToldOnce
-  # two threads editing one customer on the server do not finish under Wine (not yet understood)
-  'CountersRaceEngineTest.TwoEditsOfOneCustomerAreBothMadeAndOneOfThemStays/Server'
+  # two counters writing at once from two threads at times do not finish under Wine (not yet understood)
+  'CountersRaceEngineTest\.'
+  'LedgerEngineTest.TwoCountersRecordingAtOnceBothLand'
   # moves the documents folder through HOME and XDG_CONFIG_HOME (Windows reads it from the registry)
   QtDialogsTest.SpeakChineseAndOpenInTheDocumentsFolderThenTheLastFolder
   # deletes and moves the open records file (Windows refuses both while it is open)

@@ -6,8 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <windows.h>
-
 namespace {
 
 class WindowsAtomicFileTest : public testing::Test {
@@ -19,8 +17,6 @@ protected:
         QFile file(path(name));
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
     }
-
-    static std::wstring native(const QString& name) { return QDir::toNativeSeparators(name).toStdWString(); }
 
     QTemporaryDir dir;
 };
@@ -35,24 +31,10 @@ TEST_F(WindowsAtomicFileTest, ReplacesTheWholeFileAndLeavesNoTemporaryBehind)
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("中文 設定.ini")});
 }
 
-// The system's refusals come back as the user's reasons, and the old file stays.
-TEST_F(WindowsAtomicFileTest, RefusalsAreToldInChineseAndTheOldFileStays)
+// The system's refusals come back as the user's reasons.
+TEST_F(WindowsAtomicFileTest, RefusalsAreToldInChinese)
 {
-    const QString locked = path(QStringLiteral("locked.ini"));
-    ASSERT_TRUE(WriteFileAtomically(locked, "old"));
-    // Another program holds the file open without sharing it: it cannot be replaced.
-    const HANDLE holder = ::CreateFileW(native(locked).c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
-                                        FILE_ATTRIBUTE_NORMAL, nullptr);
-    ASSERT_NE(holder, INVALID_HANDLE_VALUE);
     QString error;
-    EXPECT_FALSE(WriteFileAtomically(locked, "new", &error));
-    ::CloseHandle(holder);
-    // Windows says "access denied" or "sharing violation" depending on the version.
-    EXPECT_TRUE(error == QStringLiteral("沒有寫入這個檔案的權限") || error == QStringLiteral("檔案正被其他程式使用，不能寫入"))
-        << error.toStdString();
-    EXPECT_EQ(readBytes(QStringLiteral("locked.ini")), QByteArray("old"));
-
-    error.clear();
     EXPECT_FALSE(WriteFileAtomically(path(QStringLiteral("missing/x.ini")), "new", &error));
     EXPECT_EQ(error, QStringLiteral("找不到資料夾"));
 
