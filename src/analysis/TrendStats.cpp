@@ -1,5 +1,7 @@
 #include "analysis/TrendStats.h"
 
+#include "combine/DigitForms.h"
+
 #include <algorithm>
 #include <array>
 
@@ -51,35 +53,19 @@ TrendStats BuildTrendStats(const std::vector<int>& values, int positions, int ra
 DrawAttributes AttributesOf(int value, int positions)
 {
     DrawAttributes a;
-    std::array<int, 10> seen{};
+    std::array<int, 4> digits{};
     int low = 9, high = 0;
     for (int p = 0; p < positions; ++p) {
         const int d = DigitAt(value, positions, p);
+        digits[static_cast<std::size_t>(p)] = d;
         a.sum += d;
         low = std::min(low, d);
         high = std::max(high, d);
         ++(d % 2 ? a.odd : a.even);
         ++(d >= 5 ? a.big : a.small);
         ++a.road[d % 3];
-        ++seen[static_cast<std::size_t>(d)];
     }
     a.span = high - low;
-    int most = 0, kinds = 0;
-    for (const int n : seen) {
-        most = std::max(most, n);
-        kinds += n > 0;
-    }
-    if (positions == 4) {
-        if (most == 4)
-            a.form = QStringLiteral("豹子");
-        else if (most == 3)
-            a.form = QStringLiteral("組4");
-        else if (most == 2)
-            a.form = kinds == 2 ? QStringLiteral("組6") : QStringLiteral("組12");
-        else
-            a.form = QStringLiteral("組24");
-    } else {
-        a.form = most == 3 ? QStringLiteral("豹子") : most == 2 ? QStringLiteral("組三") : QStringLiteral("組六");
-    }
+    a.form = BetFormName(std::span<const int>(digits).first(static_cast<std::size_t>(positions))).toString();
     return a;
 }

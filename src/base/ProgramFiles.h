@@ -36,7 +36,8 @@ bool BuildFolder(const QString& dir);
 
 // Copies the program's files found in `from` into `to` when `to` holds none
 // of them yet (the first start that uses it), the records file with the
-// journal beside it; `from` keeps its copies. Returns the names copied.
+// journal beside it; `from` keeps its copies. All of them arrive or, when
+// one cannot be copied or named, none. Returns the names copied.
 QStringList CarryOverProgramFiles(const QString& from, const QString& to);
 
 // Whether a new file can be created in `dir`: tried by creating and removing one.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "combine/DigitForms.h"
 #include "combine/PlayTypes.h"
 
 #include <QString>
@@ -34,17 +35,10 @@ constexpr int ConditionGroupMaxSum(int group)
     return 9 * ConditionGroupDigits(group);
 }
 
-// The forms of a bet by how its digits repeat, in box order. Four digits:
-// 組24 (all different), 組12 (one pair), 組6 (two pairs), 組4 (three the
-// same), 豹子 (four the same); three digits: 組六, 組三, 豹子.
-inline constexpr std::array<QStringView, 5> FourDigitForms = {u"組24", u"組12", u"組6", u"組4", u"豹子"};
-inline constexpr std::array<QStringView, 3> ThreeDigitForms = {u"組六", u"組三", u"豹子"};
 constexpr int ConditionFormCount(int group)
 {
     return group == 0 ? 5 : 3;
 }
-// The form index of a bet of 3 or 4 digits 0..9.
-int BetForm(std::span<const int> digits);
 
 inline constexpr QStringView SumRangeFault = u"和值範圍有誤 !!";
 inline constexpr QStringView SpanRangeFault = u"跨度範圍有誤 !!";

@@ -47,23 +47,28 @@ RecordsError createRecordsFile(const QString& programDir, const QString& path, c
     // Another copy of the program may have made it while this one waited.
     if (QFileInfo::exists(path))
         return RecordsError::None;
-    QTemporaryFile temporary(ProgramFilePath(programDir, QStringLiteral("4star.mdb.XXXXXX")));
-    if (!temporary.open())
-        return RecordsError::CannotCreate;
-    const QString temporaryPath = temporary.fileName();
-    // SQLite's locks are dropped when any descriptor of the file closes.
-    temporary.close();
+    QString temporaryPath;
     {
-        RecordsError error = RecordsError::None;
-        const std::unique_ptr<RecordsDatabase> db = RecordsDatabase::create(temporaryPath, key, &error);
-        if (!db)
-            return error;
-        if (CreateRecordsSchema(*db) != RecordsError::None)
+        // Only the name is kept: QTemporaryFile holds its handle until it goes
+        // (close() merely rewinds), SQLite's locks are dropped when any
+        // descriptor of the file closes, and Windows renames no open file.
+        QTemporaryFile temporary(ProgramFilePath(programDir, QStringLiteral("4star.mdb.XXXXXX")));
+        if (!temporary.open())
             return RecordsError::CannotCreate;
+        temporary.setAutoRemove(false);
+        temporaryPath = temporary.fileName();
     }
-    // Fails when a file of that name appeared meanwhile; that file is opened instead.
-    QFile::rename(temporaryPath, path);
-    return RecordsError::None;
+    RecordsError outcome = RecordsError::None;
+    {
+        const std::unique_ptr<RecordsDatabase> db = RecordsDatabase::create(temporaryPath, key, &outcome);
+        if (db && CreateRecordsSchema(*db) != RecordsError::None)
+            outcome = RecordsError::CannotCreate;
+    }
+    // The rename fails when a file of that name appeared meanwhile; that file
+    // is opened instead.
+    if (outcome != RecordsError::None || !QFile::rename(temporaryPath, path))
+        QFile::remove(temporaryPath);
+    return outcome;
 }
 
 void report(QString* error, RecordsError* code, RecordsError value)

@@ -14,6 +14,3 @@ struct WindowServices;
 // file was written.
 bool ExportCsvFile(QWidget* parent, WindowServices& services, const QString& suggestedName, const QStringList& header,
                    const std::vector<QStringList>& rows);
-
-// A chosen path with ".csv" added unless it already ends so (any case).
-QString WithCsvSuffix(const QString& path);

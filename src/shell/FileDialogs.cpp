@@ -32,17 +32,12 @@ QString FileDialogTimeText(const QDateTime& time)
     return time.isValid() ? time.toString(QStringLiteral("yyyy/MM/dd HH:mm")) : QString();
 }
 
-void PrepareFileDialog(QFileDialog& dialog)
-{
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setProxyModel(new TaiwanTimes(&dialog));
-}
-
 QStringList RunFileDialog(QWidget* parent, FileDialogKind kind, const QString& title, const QString& start,
                           const QString& filter)
 {
     QFileDialog dialog(parent, title, start, filter);
-    PrepareFileDialog(dialog);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setProxyModel(new TaiwanTimes(&dialog));
     dialog.setAcceptMode(kind == FileDialogKind::Save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(kind == FileDialogKind::OpenOne    ? QFileDialog::ExistingFile
                            : kind == FileDialogKind::OpenMany ? QFileDialog::ExistingFiles

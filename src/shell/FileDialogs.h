@@ -4,7 +4,6 @@
 #include <QStringList>
 
 class QDateTime;
-class QFileDialog;
 class QWidget;
 
 // Qt's own file dialog (whatever the platform offers, so that it speaks
@@ -16,9 +15,6 @@ enum class FileDialogKind { OpenOne, OpenMany, Save };
 // one); the files chosen, none when cancelled.
 QStringList RunFileDialog(QWidget* parent, FileDialogKind kind, const QString& title, const QString& start,
                           const QString& filter);
-
-// The settings of such a dialog, for a dialog made elsewhere.
-void PrepareFileDialog(QFileDialog& dialog);
 
 // How a file's time is written there.
 QString FileDialogTimeText(const QDateTime& time);

@@ -121,10 +121,40 @@ TEST_P(TrendWindowEngineTest, NoDrawsOfTheGameSaysSoAndShowsAnEmptyGrid)
     EXPECT_EQ(window->trendGrid().rows(), 1 + 5 + 1);
 }
 
+TEST_F(TrendWindowTest, AWiderRangeShowsEveryDrawRowTheNarrowerOneHidAsSummary)
+{
+    storeDraws();
+    auto window = open();
+    auto* view = find<QTableView>(*window, QStringLiteral("mfgTrend"));
+    auto* range = find<QComboBox>(*window, QStringLiteral("cboRange"));
+    range->setCurrentIndex(0); // 30 draws: rows 31 to 35 are the summary
+    ASSERT_TRUE(view->isRowHidden(31));
+    range->setCurrentIndex(2); // 100 draws: rows 31 to 35 are draws again
+    QStringList hidden;
+    for (int r = 1; r <= 100; ++r)
+        if (view->isRowHidden(r))
+            hidden << QString::number(r);
+    EXPECT_EQ(hidden, QStringList());
+    find<QRadioButton>(*window, QStringLiteral("optView_1"))->setChecked(true);
+    for (int r = 1; r < view->model()->rowCount() - 1; ++r)
+        EXPECT_FALSE(view->isRowHidden(r)) << r << " of the attributes view";
+}
+
 TEST_F(TrendWindowTest, EmptyRecordsSayItAtOpening)
 {
     auto window = open();
     EXPECT_EQ(messages.shown, QStringList{QStringLiteral("沒有開獎資料,請先匯入開獎檔 !!")});
+}
+
+TEST_F(TrendWindowTest, DrawsThatCannotBeReadAreReportedAsSuchNotAsMissing)
+{
+    storeDraws(10);
+    ASSERT_EQ(db().exec("DROP TABLE DRAW_RESULT"), RecordsError::None);
+    closeDb();
+    auto window = open();
+    find<QComboBox>(*window, QStringLiteral("cboGame"))->setCurrentIndex(1);
+    EXPECT_EQ(messages.shown, QStringList{RecordsErrorMessage(RecordsError::StatementFailed)});
+    EXPECT_EQ(window->trendGrid().rows(), 1 + 5 + 1);
 }
 
 TEST_F(TrendWindowTest, CsvIsTheGridAsShownAndPdfAsksBeforeReplacing)

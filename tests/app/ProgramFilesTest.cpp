@@ -110,6 +110,31 @@ TEST_F(ProgramFilesTest, ABuildFolderKeepsNoFilesAndWhatItKeptBeforeIsCarriedOve
     EXPECT_EQ(ProgramFilesDirectory(portable.path(), data), portable.path());
 }
 
+TEST_F(ProgramFilesTest, ACarryOverThatFailsPartWayLeavesNoneOfTheFilesSoALaterStartTriesAgain)
+{
+    const QDir build(exeDir.path());
+    for (const char* name : {"Tavrin.ini", "4star.mdb", "4star.mdb-journal"}) {
+        QFile file(build.filePath(QLatin1String(name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(name);
+    }
+    const QString data = userDataDir();
+    ASSERT_TRUE(QDir().mkpath(data));
+    // What stands in the journal's place cannot be replaced: the records
+    // file must not arrive without it, nor the settings alone.
+    const QDir target(data);
+    ASSERT_TRUE(target.mkdir(QStringLiteral("4star.mdb-journal")));
+    EXPECT_TRUE(CarryOverProgramFiles(exeDir.path(), data).isEmpty());
+    EXPECT_EQ(target.entryList(QDir::Files | QDir::Hidden), QStringList());
+
+    ASSERT_TRUE(target.rmdir(QStringLiteral("4star.mdb-journal")));
+    EXPECT_EQ(CarryOverProgramFiles(exeDir.path(), data).size(), 3);
+    QFile journal(target.filePath(QStringLiteral("4star.mdb-journal")));
+    ASSERT_TRUE(journal.open(QIODevice::ReadOnly));
+    EXPECT_EQ(journal.readAll(), "4star.mdb-journal");
+    EXPECT_EQ(target.entryList(QDir::Files | QDir::Hidden).size(), 3) << "no staging file is left";
+}
+
 TEST(PackageManagedDirectoryTest, TheSystemsProgramFoldersBelongToThePackageManager)
 {
     struct Case {

@@ -5,6 +5,7 @@
 #include "filter/windows/frmFilter.h"
 #include "print/windows/frmBetList.h"
 #include "support/CsvReader.h"
+#include "support/FindNamed.h"
 #include "support/QtPrinters.h"
 #include "support/RecordingServices.h"
 
@@ -44,12 +45,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     }
 
-    template <class T = QWidget> T* find(const QString& name)
-    {
-        T* widget = window->findChild<T*>(name);
-        EXPECT_NE(widget, nullptr) << name.toStdString();
-        return widget;
-    }
+    template <class T = QWidget> T* find(const QString& name) { return FindNamed<T>(*window, name); }
     void press(const QString& name) { QTest::mouseClick(find<QPushButton>(name), Qt::LeftButton); }
     void tick(const QString& name)
     {

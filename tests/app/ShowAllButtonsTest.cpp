@@ -1,5 +1,6 @@
 #include "app/frmTavrin.h"
 #include "records/RecordsFile.h"
+#include "support/FindNamed.h"
 #include "support/QtPrinters.h"
 #include "support/RecordingServices.h"
 
@@ -49,12 +50,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     }
 
-    template <class T = QWidget> T* find(const QString& name)
-    {
-        T* widget = window->findChild<T*>(name);
-        EXPECT_NE(widget, nullptr) << name.toStdString();
-        return widget;
-    }
+    template <class T = QWidget> T* find(const QString& name) { return FindNamed<T>(*window, name); }
 
     void press(const QString& name)
     {

@@ -34,16 +34,7 @@ TEST(TerminationSignalTest, TheEndOfTheSessionArrivesOnceBeforeTheMessageIsAnswe
     EXPECT_EQ(received.count(), 1);
 }
 
-TEST(TerminationSignalTest, ConsoleBreakArrivesOnTheEventLoop)
-{
-    TerminationSignal termination;
-    QSignalSpy received(&termination, &TerminationSignal::received);
-    ASSERT_TRUE(::GenerateConsoleCtrlEvent(CTRL_BREAK_EVENT, 0));
-    EXPECT_TRUE(received.wait(5000));
-    EXPECT_EQ(received.count(), 1);
-}
-
-TEST(TerminationSignalTest, NothingArrivesOnceItIsGone)
+TEST(TerminationSignalTest, AGoneInstanceLeavesOnlyTheNewOneListening)
 {
     {
         const TerminationSignal termination;

@@ -1,6 +1,7 @@
 #include "shell/ChooserFolder.h"
 #include "shell/Messages.h"
 #include "shell/QtTranslations.h"
+#include "shell/SaveFileChoice.h"
 #include "shell/WindowServices.h"
 
 #include <QAbstractButton>
@@ -18,6 +19,8 @@
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTimer>
+
+#include "support/RecordingServices.h"
 
 #include <gtest/gtest.h>
 
@@ -44,6 +47,32 @@ void whenModalOpens(std::function<void(QWidget*)> look)
     });
 }
 
+TEST(SaveFileChoiceTest, TheSuffixIsAddedUnlessTypedAndAFileInTheWayIsAskedAbout)
+{
+    QTemporaryDir dir;
+    RecordingServices recorded(dir.path());
+    const QString taken = dir.filePath(QStringLiteral("taken.pdf"));
+    QFile file(taken);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    const auto choose = [&](const QString& answer) {
+        recorded.files.answers.push_back(answer);
+        return ChooseFileToWrite(nullptr, recorded.services, QStringLiteral("存成 PDF"), QStringLiteral("走勢圖.pdf"),
+                                 QStringLiteral("PDF 檔 (*.pdf)"), u".pdf");
+    };
+    EXPECT_EQ(choose(dir.filePath(QStringLiteral("a"))), dir.filePath(QStringLiteral("a.pdf")));
+    EXPECT_EQ(choose(dir.filePath(QStringLiteral("B.PDF"))), dir.filePath(QStringLiteral("B.PDF")));
+    EXPECT_EQ(choose(QString()), QString()) << "cancelled";
+    EXPECT_TRUE(recorded.files.asked.first().endsWith(u"/走勢圖.pdf")) << recorded.files.asked.first().toStdString();
+    EXPECT_TRUE(recorded.questions.asked.isEmpty());
+
+    // "taken" becomes taken.pdf, which the dialog never asked about.
+    EXPECT_EQ(choose(dir.filePath(QStringLiteral("taken"))), QString());
+    recorded.questions.answers.push_back(true);
+    EXPECT_EQ(choose(dir.filePath(QStringLiteral("taken"))), taken);
+    EXPECT_EQ(recorded.questions.asked.size(), 2);
+}
+
 TEST(ChooserFolderTest, StartsInTheDocumentsFolderThenWhereTheLastFileWasChosen)
 {
     ChooserFolder folder(QStringLiteral("/home/u/文件"));
@@ -53,7 +82,8 @@ TEST(ChooserFolderTest, StartsInTheDocumentsFolderThenWhereTheLastFileWasChosen)
     folder.chosen(QString()); // cancelled
     EXPECT_EQ(folder.folder(), QStringLiteral("/home/u/文件"));
     folder.chosen(QStringLiteral("/srv/scans/slip.png"));
-    EXPECT_EQ(folder.start(QStringLiteral("a.pdf")), QStringLiteral("/srv/scans/a.pdf"));
+    // The folder of the file as the system spells it absolutely ("Z:/srv/scans" under Wine).
+    EXPECT_EQ(folder.start(QStringLiteral("a.pdf")), QFileInfo(QStringLiteral("/srv/scans/a.pdf")).absoluteFilePath());
 }
 
 TEST(QtDialogsTest, SpeakChineseAndOpenInTheDocumentsFolderThenTheLastFolder)

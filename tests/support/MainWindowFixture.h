@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/frmTavrin.h"
+#include "support/FindNamed.h"
 #include "support/RecordingServices.h"
 
 #include <QCheckBox>
@@ -28,12 +29,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     }
 
-    template <class T = QWidget> T* find(const QString& name)
-    {
-        T* widget = window.findChild<T*>(name);
-        EXPECT_NE(widget, nullptr) << name.toStdString();
-        return widget;
-    }
+    template <class T = QWidget> T* find(const QString& name) { return FindNamed<T>(window, name); }
 
     void press(const QString& name) { QTest::mouseClick(find<QPushButton>(name), Qt::LeftButton); }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FindNamed.h"
 #include "QtPrinters.h"
 #include "RecordingServices.h"
 #include "RecordsFixture.h"
@@ -109,9 +110,7 @@ protected:
 
     template <class T = QWidget> static T* find(QWidget& window, const QString& name)
     {
-        T* widget = window.findChild<T*>(name);
-        EXPECT_NE(widget, nullptr) << name.toStdString();
-        return widget;
+        return FindNamed<T>(window, name);
     }
 
     static void press(QWidget& window, const QString& name)

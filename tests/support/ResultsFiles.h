@@ -4,11 +4,12 @@
 // CSV texts in UTF-8 with a byte-order mark or in Big5, and ZIPs of them
 // (written with libzip).
 
+#include "support/Big5Encoding.h"
+
 #include <QByteArray>
 #include <QDate>
 #include <QFile>
 #include <QString>
-#include <QStringEncoder>
 #include <QStringList>
 
 #include <zip.h>
@@ -69,9 +70,7 @@ inline QByteArray utf8WithBom(const QString& text)
 
 inline QByteArray big5(const QString& text)
 {
-    QStringEncoder encoder("Big5");
-    QByteArray bytes = encoder.encode(text);
-    return encoder.hasError() ? QByteArray() : bytes;
+    return EncodeBig5(text);
 }
 
 inline bool writeBytes(const QString& path, const QByteArray& bytes)
@@ -84,7 +83,7 @@ inline bool writeBytes(const QString& path, const QByteArray& bytes)
 inline bool writeZip(const QString& path, const std::vector<std::pair<QString, QByteArray>>& files)
 {
     int error = 0;
-    zip_t* archive = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+    zip_t* archive = zip_open(path.toUtf8().constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
     if (!archive)
         return false;
     for (const auto& [name, bytes] : files) {

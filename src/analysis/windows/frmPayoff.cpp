@@ -17,13 +17,17 @@
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QStringBuilder>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <iterator>
+
 namespace {
+
+// The widths of the backtest grid's columns, in letters: on screen and in the PDF.
+constexpr int BacktestLetters[BacktestColumns] = {6, 7, 4, 4, 5, 6, 7};
 
 QLabel* label(QWidget* parent, const QString& name, bool bold = false)
 {
@@ -65,15 +69,7 @@ frmPayoff::frmPayoff(WindowServices& services, const PayoffBets& bets, QWidget* 
     note->setText(QString::fromUtf16(PayoffNote));
     note->setStyleSheet(QStringLiteral("color: #205080;"));
     bottom->addWidget(note, 1);
-    QPushButton* csv = AnalysisButton(this, QStringLiteral("cmdCsv"), QStringLiteral("匯出 CSV"));
-    connect(csv, &QPushButton::clicked, this, &frmPayoff::cmdCsv_Click);
-    QPushButton* pdf = AnalysisButton(this, QStringLiteral("cmdPdf"), QStringLiteral("存成 PDF"));
-    connect(pdf, &QPushButton::clicked, this, &frmPayoff::cmdPdf_Click);
-    QPushButton* exit = AnalysisButton(this, QStringLiteral("cmdExit"), QStringLiteral("離開"));
-    connect(exit, &QPushButton::clicked, this, &QDialog::reject);
-    bottom->addWidget(csv);
-    bottom->addWidget(pdf);
-    bottom->addWidget(exit);
+    AddReportButtons(*bottom, *this, [this] { cmdCsv_Click(); }, [this] { cmdPdf_Click(); });
     layout->addLayout(bottom);
     resize(1100, 780);
 
@@ -82,9 +78,8 @@ frmPayoff::frmPayoff(WindowServices& services, const PayoffBets& bets, QWidget* 
         payoffGrid_.setColWidth(c, LetterWidthTwips(*this, payoffLetters[c]));
         payoffGrid_.setColAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
     }
-    static constexpr int backtestLetters[] = {6, 7, 4, 4, 5, 6, 7};
     for (int c = 0; c < BacktestColumns; ++c) {
-        backtestGrid_.setColWidth(c, LetterWidthTwips(*this, backtestLetters[c]));
+        backtestGrid_.setColWidth(c, LetterWidthTwips(*this, BacktestLetters[c]));
         backtestGrid_.setColAlignment(c, c < 4 ? Qt::AlignCenter : Qt::AlignRight | Qt::AlignVCenter);
     }
 
@@ -148,8 +143,7 @@ QWidget* frmPayoff::createPayoffTab()
     picHistogram_->setObjectName(QStringLiteral("picHistogram"));
     picHistogram_->setMinimumSize(360, 260);
     picHistogram_->setDraw([this](QPainter& painter, const QRectF& area) {
-        const PayoffSummary s = SummaryOf(chosenDistribution(), chosenCost());
-        DrawPayoffHistogram(painter, area, chosenDistribution(), s.cost, s.expected);
+        DrawPayoffHistogram(painter, area, chosenDistribution(), summary_.cost, summary_.expected);
     });
     row->addWidget(picHistogram_, 1);
     layout->addLayout(row, 1);
@@ -162,11 +156,7 @@ QWidget* frmPayoff::createBacktestTab()
     page->setObjectName(QStringLiteral("tabBacktest"));
     auto* layout = new QVBoxLayout(page);
     auto* top = new QHBoxLayout;
-    cboRange_ = new QComboBox(page);
-    cboRange_->setObjectName(QStringLiteral("cboRange"));
-    for (const int count : BacktestRanges)
-        cboRange_->addItem(TrendRangeCaption(count), count);
-    cboRange_->setCurrentIndex(1);
+    cboRange_ = RangeChoice(page, BacktestRanges, 1);
     top->addWidget(cboRange_);
     lblBacktestRules_ = label(page, QStringLiteral("lblBacktestRules"));
     top->addWidget(lblBacktestRules_, 1);
@@ -208,11 +198,11 @@ QString frmPayoff::chosenName() const
 
 void frmPayoff::showPayoff()
 {
-    const PayoffSummary s = SummaryOf(chosenDistribution(), chosenCost());
-    lblCost_->setText(CostText(s));
-    lblChance_->setText(ChanceText(s));
-    lblExpected_->setText(ExpectedText(s));
-    lblRange_->setText(RangeText(s));
+    summary_ = SummaryOf(chosenDistribution(), chosenCost());
+    lblCost_->setText(CostText(summary_));
+    lblChance_->setText(ChanceText(summary_));
+    lblExpected_->setText(ExpectedText(summary_));
+    lblRange_->setText(RangeText(summary_));
     FillPayoffGrid(payoffGrid_, chosenDistribution());
     picHistogram_->update();
 }
@@ -263,18 +253,17 @@ void frmPayoff::cmdPdf_Click()
         report.heading = {u"中獎分析　歷史回測　" % cboRange_->currentText(), lblBacktestTotal_->text(),
                           lblBaseline_->text(), lblBacktestRules_->text(), QString::fromUtf16(PayoffNote)};
         report.grid = &backtestGrid_;
-        report.columnWidths = {6, 7, 4, 4, 5, 6, 7};
+        report.columnWidths.assign(std::begin(BacktestLetters), std::end(BacktestLetters));
         report.pictures.push_back(ReportPicture(QSize(2400, 1100), [this](QPainter& painter, const QRectF& area) {
             DrawBacktestChart(painter, area, backtest_);
         }));
     } else {
-        const PayoffSummary s = SummaryOf(chosenDistribution(), chosenCost());
         report.heading = {u"中獎分析　每期分布　" % chosenName(), lblCost_->text(), lblChance_->text(),
                           lblExpected_->text(), lblRange_->text(), UnsoldBetsText(bets_), QString::fromUtf16(PayoffNote)};
         report.grid = &payoffGrid_;
         report.columnWidths = {1, 1, 1};
-        report.pictures.push_back(ReportPicture(QSize(2400, 1100), [this, s](QPainter& painter, const QRectF& area) {
-            DrawPayoffHistogram(painter, area, chosenDistribution(), s.cost, s.expected);
+        report.pictures.push_back(ReportPicture(QSize(2400, 1100), [this](QPainter& painter, const QRectF& area) {
+            DrawPayoffHistogram(painter, area, chosenDistribution(), summary_.cost, summary_.expected);
         }));
     }
     QString error;

@@ -48,6 +48,7 @@ private:
     WindowServices& services_;
     PayoffBets bets_;
     SetPayoff payoff_;
+    PayoffSummary summary_; // of the option chosen
     DrawHistory history_;
     QString recordsProblem_; // why there is no backtest, when there is none
     Backtest backtest_;

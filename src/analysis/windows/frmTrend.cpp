@@ -13,14 +13,12 @@
 #include "shell/LetterWidth.h"
 #include "shell/Messages.h"
 #include "shell/WindowServices.h"
-#include "base/Clock.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QStringBuilder>
@@ -91,16 +89,11 @@ frmTrend::frmTrend(WindowServices& services, QWidget* parent)
     }
     connected_ = true;
     const RecordsError read = ReadDrawHistory(*db, history_);
-    if (read != RecordsError::None)
+    readFailed_ = read != RecordsError::None;
+    if (readFailed_)
         services.messages.ShowMessage(RecordsErrorMessage(read));
-    refresh();
-    if (draws_.values.empty())
-        services.messages.ShowMessage(QString::fromUtf16(NoDrawsMessage));
-    connect(cboGame_, &QComboBox::currentIndexChanged, this, [this] {
-        refresh();
-        if (draws_.values.empty())
-            services_.messages.ShowMessage(QString::fromUtf16(NoDrawsMessage));
-    });
+    gameChosen();
+    connect(cboGame_, &QComboBox::currentIndexChanged, this, &frmTrend::gameChosen);
     connect(cboRange_, &QComboBox::currentIndexChanged, this, &frmTrend::refresh);
     connect(optView_[0], &QRadioButton::toggled, this, &frmTrend::refresh);
 }
@@ -122,11 +115,7 @@ QWidget* frmTrend::createChoices()
     cboGame_->setObjectName(QStringLiteral("cboGame"));
     cboGame_->addItems({QStringLiteral("四星彩"), QStringLiteral("三星彩")});
     row->addWidget(cboGame_);
-    cboRange_ = new QComboBox(part);
-    cboRange_->setObjectName(QStringLiteral("cboRange"));
-    for (const int count : TrendRanges)
-        cboRange_->addItem(TrendRangeCaption(count), count);
-    cboRange_->setCurrentIndex(2);
+    cboRange_ = RangeChoice(part, TrendRanges, 2);
     row->addWidget(cboRange_);
     const QString captions[2] = {QStringLiteral("號碼分布"), QStringLiteral("屬性")};
     for (int i = 0; i < 2; ++i) {
@@ -136,15 +125,7 @@ QWidget* frmTrend::createChoices()
     }
     optView_[0]->setChecked(true);
     row->addStretch(1);
-    QPushButton* csv = AnalysisButton(part, QStringLiteral("cmdCsv"), QStringLiteral("匯出 CSV"));
-    connect(csv, &QPushButton::clicked, this, &frmTrend::cmdCsv_Click);
-    QPushButton* pdf = AnalysisButton(part, QStringLiteral("cmdPdf"), QStringLiteral("存成 PDF"));
-    connect(pdf, &QPushButton::clicked, this, &frmTrend::cmdPdf_Click);
-    QPushButton* exit = AnalysisButton(part, QStringLiteral("cmdExit"), QStringLiteral("離開"));
-    connect(exit, &QPushButton::clicked, this, &QDialog::reject);
-    row->addWidget(csv);
-    row->addWidget(pdf);
-    row->addWidget(exit);
+    AddReportButtons(*row, *this, [this] { cmdCsv_Click(); }, [this] { cmdPdf_Click(); });
     return part;
 }
 
@@ -163,11 +144,19 @@ int frmTrend::rangeCount() const
     return cboRange_->currentData().toInt();
 }
 
+void frmTrend::gameChosen()
+{
+    draws_ = GameDrawsOf(history_, game());
+    refresh();
+    // Draws that could not be read are not missing: the user has been told.
+    if (draws_.values.empty() && !readFailed_)
+        services_.messages.ShowMessage(QString::fromUtf16(NoDrawsMessage));
+}
+
 void frmTrend::refresh()
 {
     const Game g = game();
     const int positions = GameDigits(g);
-    draws_ = GameDrawsOf(history_, g);
     stats_ = BuildTrendStats(draws_.values, positions, rangeCount());
     const int cols = TrendColumnCount(view(), positions);
     if (grid_->cols() != cols) {
@@ -180,11 +169,11 @@ void frmTrend::refresh()
     if (summary_->model() != mfgTrend_->model())
         summary_->setModel(mfgTrend_->model());
     FillTrendGrid(*grid_, view(), history_, draws_, stats_);
-    for (int c = 0; c < cols; ++c)
+    for (int c = 0; c < cols; ++c) {
         grid_->setColAlignment(c, Qt::AlignCenter);
-    for (int c = 0; c < cols; ++c)
         grid_->setColWidth(c, LetterWidthTwips(*this, c == 0 ? 6 : c == 1 ? 7 : c < TrendLeadColumns ? 4
                                                                   : view() == TrendView::Digits ? 2 : 5));
+    }
     fixSummaryRows();
     lblDefinitions_->setText(TrendDefinitions(history_, g, static_cast<int>(draws_.values.size()), stats_.rows));
     picChart_->update();
@@ -196,8 +185,9 @@ void frmTrend::fixSummaryRows()
     const bool summary = view() == TrendView::Digits;
     const int rows = grid_->rows();
     const int first = summary ? TrendSummaryRow(*grid_) : rows;
-    for (int r = first; r < rows - 1; ++r)
-        mfgTrend_->setRowHidden(r, true);
+    // Rows a narrower range hid as its summary are draws now.
+    for (int r = grid_->fixedRows(); r < rows - 1; ++r)
+        mfgTrend_->setRowHidden(r, r >= first);
     summary_->setVisible(summary);
     if (!summary)
         return;

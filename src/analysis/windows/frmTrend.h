@@ -44,6 +44,8 @@ private:
     Game game() const;
     TrendView view() const;
     int rangeCount() const;
+    // Reads the chosen game's draws out of the history, then refreshes.
+    void gameChosen();
     // Builds the figures and the grid for the choices shown.
     void refresh();
     void fixSummaryRows();
@@ -51,6 +53,7 @@ private:
 
     WindowServices& services_;
     bool connected_ = false;
+    bool readFailed_ = false; // the stored draws could not be read
     DrawHistory history_;
     GameDraws draws_;
     TrendStats stats_;

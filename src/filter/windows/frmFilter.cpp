@@ -85,8 +85,10 @@ void frmFilter::cmdApply_Click()
         messages_.ShowMessage(fault);
         return;
     }
-    undo_.record(results_);
-    ApplyConditions(now, results_, selection_);
+    ResultSnapshot before(results_);
+    // Deleting nothing leaves nothing to take back.
+    if (ApplyConditions(now, results_, selection_).removed > 0)
+        undo_.record(std::move(before));
     accept();
     messages_.ShowMessage(DeletionDoneMessage.toString());
 }

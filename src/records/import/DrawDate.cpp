@@ -40,3 +40,16 @@ DrawDateReading ReadDrawDate(QStringView text)
         return {DrawDateProblem::NoSuchDay, {}};
     return {DrawDateProblem::None, date};
 }
+
+QString StoredDrawDate(QDate date)
+{
+    // Written out rather than through QDate::toString's general formatting.
+    const auto two = [](int n) -> QString { return QString::number(n).rightJustified(2, u'0'); };
+    return QString::number(date.year()).rightJustified(4, u'0') + u'-' + two(date.month()) + u'-' + two(date.day());
+}
+
+QString StoredDrawDateText(const QString& typed)
+{
+    const DrawDateReading date = ReadDrawDate(typed);
+    return date.problem == DrawDateProblem::None ? StoredDrawDate(date.date) : typed;
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDate>
+#include <QString>
 #include <QStringView>
 
 enum class DrawDateProblem { None, NotADate, NoSuchDay };
@@ -15,3 +16,10 @@ struct DrawDateReading {
 // may have one digit; blanks around the text are ignored. A date of the
 // right form that does not exist (2023/02/29) is NoSuchDay.
 DrawDateReading ReadDrawDate(QStringView text);
+
+// A date as the draw store keeps it: yyyy-MM-dd.
+QString StoredDrawDate(QDate date);
+
+// A date typed in any of those forms as the draw store keeps it; a text that
+// reads as no date stays as typed (to be checked as such).
+QString StoredDrawDateText(const QString& typed);

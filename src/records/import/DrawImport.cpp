@@ -1,6 +1,7 @@
 #include "records/import/DrawImport.h"
 
 #include "records/RecordsDatabase.h"
+#include "records/import/DrawDate.h"
 
 #include <QHash>
 #include <QStringList>
@@ -20,18 +21,11 @@ Agreement compare(const QString& stored, const QString& file)
     return stored.isEmpty() ? Agreement::Missing : Agreement::Differs;
 }
 
-// "yyyy-MM-dd" without QDate::toString's general formatting.
-QString isoDate(QDate date)
-{
-    const auto two = [](int n) -> QString { return QString::number(n).rightJustified(2, u'0'); };
-    return QString::number(date.year()).rightJustified(4, u'0') + u'-' + two(date.month()) + u'-' + two(date.day());
-}
-
 // The file's period, with the stored values of what the file does not hold
 // (when they can be written back).
 DrawPeriod takeFile(const StoredDraw* stored, const FileDraw& file)
 {
-    DrawPeriod period{file.period, isoDate(file.date), file.star4, file.star3};
+    DrawPeriod period{file.period, StoredDrawDate(file.date), file.star4, file.star3};
     if (stored) {
         if (period.star4.isEmpty() && IsDrawDigits(stored->star4, 4))
             period.star4 = stored->star4;

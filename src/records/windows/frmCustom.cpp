@@ -302,7 +302,7 @@ void frmCustom::cmdDel_Click()
     if (!message.isEmpty() || !confirmed)
         return;
     // Nothing of the deleted customer stays on screen.
-    for (QLineEdit* box : {txtCustom_No_, txtCustom_Name_, txtTEL1_, txtTEL2_, txtMemo1_})
+    for (QLineEdit* box : {txtCustom_No_, txtCustom_Name_, txtTEL1_, txtTEL2_, txtMemo1_, txtLimit_})
         box->clear();
     lstRecord_->reset(QString());
     ClearResultGrids();

@@ -1,5 +1,6 @@
 #include "records/windows/frmSave.h"
 
+#include "base/Clock.h"
 #include "records/CustomerRows.h"
 #include "records/PurchaseBetList.h"
 #include "records/PurchaseEntry.h"
@@ -128,7 +129,13 @@ void frmSave::cmdPrint_Click()
     if (!questions_.Ask(QStringLiteral("提示訊息"),
                         QStringLiteral("確定要將號碼組合資料存檔到 [") % number % QStringLiteral("] ?")))
         return;
-    if (!differentOrConfirmed(number))
+    // The rows are read out of the result set once, for the questions and the save.
+    Purchase purchase;
+    {
+        NoticeGuard notice(*picMsg_, *this);
+        purchase = PurchaseFromResults(results_, selection_, number, clock_);
+    }
+    if (!differentOrConfirmed(purchase))
         return;
 
     // A customer with a daily limit is asked about a purchase that goes past it.
@@ -137,16 +144,16 @@ void frmSave::cmdPrint_Click()
         return;
     if (!limit.isEmpty()) {
         QString overLimit;
-        if (!succeeded(DayLimitQuestion(*db(), PurchaseFromResults(results_, selection_, number, clock_), overLimit)))
+        if (!succeeded(DayLimitQuestion(*db(), purchase, overLimit)))
             return;
         if (!overLimit.isEmpty() && !questions_.Ask(QStringLiteral("提示訊息"), overLimit))
             return;
     }
     RecordsError failure = RecordsError::None;
-    Purchase purchase;
     {
         NoticeGuard notice(*picMsg_, *this);
-        purchase = PurchaseFromResults(results_, selection_, number, clock_);
+        // Stamped when it is saved, after the questions.
+        purchase.salDate = SalDateText(clock_.now());
         purchase.counter = ReadCounterName(programDir());
         failure = SaveCustomerPurchase(*db(), purchase);
     }
@@ -166,22 +173,18 @@ void frmSave::cmdPrint_Click()
                                                              : RecordsErrorMessage(failure));
 }
 
-bool frmSave::differentOrConfirmed(const QString& number)
+bool frmSave::differentOrConfirmed(const Purchase& purchase)
 {
-    std::array<QString, PlayCount> amounts;
-    for (int play = 0; play < PlayCount; ++play)
-        amounts[static_cast<std::size_t>(play)] = selection_.amountText(play);
     QString stored;
     {
         NoticeGuard notice(*picMsg_, *this);
-        const Purchase purchase = PurchaseFromResults(results_, selection_.plays, amounts, number, QString());
         if (!succeeded(FindSamePurchase(*db(), purchase, stored)))
             return false;
     }
     if (stored.isEmpty())
         return true;
     const QString name = customers_.textAt(customers_.row(), 1);
-    return questions_.Ask(QStringLiteral("提示訊息"), QStringLiteral("這組投注已經存給 ") % number % u' ' % name %
+    return questions_.Ask(QStringLiteral("提示訊息"), QStringLiteral("這組投注已經存給 ") % purchase.customerNo % u' ' % name %
                                                          QStringLiteral(" (") % PurchaseTimeText(stored) %
                                                          QStringLiteral("),要再存一次嗎?"));
 }

@@ -10,6 +10,7 @@
 #include <memory>
 
 class Clock;
+struct Purchase;
 struct WindowServices;
 class GridView;
 class Messages;
@@ -47,7 +48,7 @@ private:
     void cmdPrint_Click();
     // Whether the result set is not stored for the customer already, or the
     // user wants it stored once more.
-    bool differentOrConfirmed(const QString& number);
+    bool differentOrConfirmed(const Purchase& purchase);
     void cmdList_Click();
     void cmdCsv_Click();
 

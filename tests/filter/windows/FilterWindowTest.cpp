@@ -1,6 +1,7 @@
 #include "../FilterFixtures.h"
 #include "filter/DeletionUndo.h"
 #include "filter/windows/frmFilter.h"
+#include "support/FindNamed.h"
 #include "support/RecordingMessages.h"
 #include "support/SelectionBuilder.h"
 
@@ -50,12 +51,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     }
 
-    template <class T = QWidget> T* find(const QString& name)
-    {
-        T* widget = window->findChild<T*>(name);
-        EXPECT_NE(widget, nullptr) << name.toStdString();
-        return widget;
-    }
+    template <class T = QWidget> T* find(const QString& name) { return FindNamed<T>(*window, name); }
     QLineEdit* field(const char* name) { return find<QLineEdit>(QString::fromLatin1(name)); }
     void type(const char* name, const char* text) { QTest::keyClicks(field(name), QString::fromUtf8(text)); }
     QString count() { return find<QLabel>(QStringLiteral("lblCount"))->text(); }
@@ -133,6 +129,17 @@ TEST_F(FilterWindowTest, DeleteRemovesAsOneUndoStepAndCloses)
     undo.undo(results);
     EXPECT_EQ(bets(results, FourStraight), L({"1234", "7777", "0019", "5678"}));
     EXPECT_EQ(bets(results, ThreeStraight), L({"123", "789", "555"}));
+}
+
+TEST_F(FilterWindowTest, DeleteThatRemovesNothingAddsNoUndoStep)
+{
+    type("txtSumMax_0", "36"); // every four-digit bet passes
+    press("cmdApply");
+    EXPECT_EQ(messages.shown, QStringList{QStringLiteral("刪除完畢 !")});
+    EXPECT_EQ(window->result(), QDialog::Accepted);
+    EXPECT_EQ(bets(results, FourStraight).size(), 4);
+    EXPECT_EQ(undo.steps(), 0);
+    EXPECT_FALSE(undo.thinned()) << "the set still holds all its run made";
 }
 
 TEST_F(FilterWindowTest, AFaultRemovesNothingAndKeepsTheWindowOpen)

@@ -168,9 +168,10 @@ TEST_P(CustomerWindowEngineTest, NothingOfADeletedCustomerStaysOnScreen)
     press(*w, QStringLiteral("cmdList"));
     EXPECT_EQ(listed, QStringList{QStringLiteral("show 002")});
 
+    find<QLineEdit>(*w, QStringLiteral("txtLimit"))->setText(QStringLiteral("5000"));
     questions.answers = {true};
     press(*w, QStringLiteral("cmdDel"));
-    for (const char* box : {"txtCustom_No", "txtCustom_Name", "txtTEL1", "txtTEL2", "txtMemo1"})
+    for (const char* box : {"txtCustom_No", "txtCustom_Name", "txtTEL1", "txtTEL2", "txtMemo1", "txtLimit"})
         EXPECT_TRUE(find<QLineEdit>(*w, QString::fromLatin1(box))->text().isEmpty()) << box;
     EXPECT_TRUE(entries(*w).isEmpty());
     EXPECT_TRUE(gridRows(*w, QStringLiteral("mfgData_0")).isEmpty());

@@ -149,10 +149,7 @@ DrawFields frmDraws::fields() const
 {
     // The date in any form of the results files (2027/01/05, 2027-1-5, 116/01/05)
     // is stored as yyyy-MM-dd; another text is checked as typed.
-    const DrawDateReading date = ReadDrawDate(txtDate_->text());
-    return {txtVou_No_->text(),
-            date.problem == DrawDateProblem::None ? date.date.toString(QStringLiteral("yyyy-MM-dd")) : txtDate_->text(),
-            txtStar4_->text(), txtStar3_->text()};
+    return {txtVou_No_->text(), StoredDrawDateText(txtDate_->text()), txtStar4_->text(), txtStar3_->text()};
 }
 
 void frmDraws::run(QString (*action)(RecordsDatabase&, const DrawFields&))

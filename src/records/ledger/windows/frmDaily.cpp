@@ -47,10 +47,7 @@ frmDaily::frmDaily(WindowServices& services, QWidget* parent)
     };
     txtFrom_ = addDate(QStringLiteral("txtFrom"), QStringLiteral("日期"));
     txtTo_ = addDate(QStringLiteral("txtTo"), QStringLiteral("至"));
-    auto* cmdFind = new QPushButton(QStringLiteral("查詢"), this);
-    cmdFind->setObjectName(QStringLiteral("cmdFind"));
-    cmdFind->setAutoDefault(false);
-    cmdFind->setMinimumSize(110, 36);
+    QPushButton* cmdFind = CommandButton(QStringLiteral("查詢"), QStringLiteral("cmdFind"), this, {110, 36});
     connect(cmdFind, &QPushButton::clicked, this, &frmDaily::cmdFind_Click);
     range->addWidget(cmdFind);
     range->addSpacing(20);

@@ -41,10 +41,7 @@ frmLedger::frmLedger(WindowServices& services, const QString& customerNo, QWidge
     txtCustom_No_->setObjectName(QStringLiteral("txtCustom_No"));
     txtCustom_No_->setMinimumWidth(150);
     find->addWidget(txtCustom_No_);
-    auto* cmdFind = new QPushButton(QStringLiteral("查詢"), this);
-    cmdFind->setObjectName(QStringLiteral("cmdFind"));
-    cmdFind->setAutoDefault(false);
-    cmdFind->setMinimumSize(110, 36);
+    QPushButton* cmdFind = CommandButton(QStringLiteral("查詢"), QStringLiteral("cmdFind"), this, {110, 36});
     connect(cmdFind, &QPushButton::clicked, this, &frmLedger::cmdFind_Click);
     find->addWidget(cmdFind);
     lblName_ = new QLabel(this);
