@@ -246,6 +246,17 @@ INSTANTIATE_TEST_SUITE_P(
                              s.printer.shiftXMm = 3.2;
                          },
                          {P::BetweenBoxes}),
+                    // Every mark printed across its box's right line: the boxes' size
+                    // cannot be told, or the offsets are right.
+                    Case("default_jpeg66_200dpi_every_mark_across",
+                         [](SyntheticSlip& s) {
+                             Large(s);
+                             s.dpi = 200;
+                             s.jpegQuality = 66;
+                             s.printer.shiftXMm = 0.45;
+                             s.turnDegrees = 0.4;
+                         },
+                         {P::MarksAcross}),
                     Case("bent_by_1mm",
                          [](SyntheticSlip& s) {
                              Large(s);

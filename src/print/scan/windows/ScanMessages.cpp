@@ -50,6 +50,11 @@ QString BoxGridProblemText(const BoxGridFit& fit, const ScanMarks& marks, double
                    .arg(QString::number(fit.rmsMm, 'f', 2)) +
             ClickInstead;
         break;
+    case BoxGridProblem::MarksAcross:
+        text = QStringLiteral(
+            "幾乎每個黑點都印到了格子的框線上，量不出格子的大小：請先在調整視窗把數值調近一些再測試列印，"
+            "或用點選指出 ①～⑥ 的格子。");
+        break;
     case BoxGridProblem::TooSoft:
         return QStringLiteral("黑點 %1 印到了格子的框線上，%2 dpi 的掃描圖分不清框線和黑點：請以 %3 dpi 重新掃描，"
                               "或用點選指出 ①～⑥ 的格子。")
