@@ -166,8 +166,10 @@ RecordsError ServerLink::putCopyData(const char* data, int size)
     const QDeadlineTimer deadline(timeoutMs_);
     for (;;) {
         const int put = PQputCopyData(conn_, data, size);
+        // Sent on at once, as the server takes it: the rows stream while
+        // the next ones are made.
         if (put == 1)
-            return RecordsError::None;
+            return flush();
         if (put < 0)
             return isBad() ? gone() : RecordsError::StatementFailed;
         // libpq's buffer is full: wait until the server takes some of it.
