@@ -63,7 +63,7 @@ TEST_P(AutoCalibration, EveryOffsetIsTrueOrTheCauseIsNamed)
     const DpiSource source = slip.holdsDpi ? DpiSource::File : DpiSource::None;
     const ScanReading reading =
         ReadScanMarks(scan.image, 1, slip.holdsDpi ? slip.dpi : 300, source, slip.printed, slip.slip);
-    ASSERT_TRUE(reading.marks.complete()) << reading.marks.problem.toStdString();
+    ASSERT_TRUE(reading.marks.complete()) << static_cast<int>(reading.marks.cause);
     EXPECT_NEAR(reading.dpi, slip.dpi, 0.5);
     const QImage image = reading.upsideDown ? scan.image.mirrored(true, true) : scan.image;
     const BoxGridFit fit = FindBoxGrid(image, reading.dpi, reading.marks, slip.printed, slip.slip);

@@ -23,21 +23,19 @@ TEST(ScanMarks, NamesTheMissingReferenceMarksAndCountsStrays)
 {
     SyntheticSlip slip = CleanSyntheticSlip();
     const ScanMarks clean = FindScanMarks(RenderSyntheticScan(slip).image, slip.dpi, slip.printed, slip.slip);
-    ASSERT_TRUE(clean.complete()) << clean.problem.toStdString();
+    ASSERT_TRUE(clean.complete()) << static_cast<int>(clean.cause);
     slip.leftOut = {PatternIndex(clean, 2), PatternIndex(clean, 5), 11, 12, 60};
     // Two blots in the margin, away from every mark.
     slip.blots = {{slip.printed.LEFT - 600, slip.printed.TOP + 3000},
                   {slip.printed.LEFT - 600, slip.printed.TOP + 5000}};
 
     const ScanMarks marks = FindScanMarks(RenderSyntheticScan(slip).image, slip.dpi, slip.printed, slip.slip);
-    EXPECT_FALSE(marks.complete());
+    EXPECT_EQ(marks.cause, ScanProblem::MissingReferences);
     EXPECT_EQ(marks.missingReferences(), (QList<int>{2, 5}));
-    EXPECT_TRUE(marks.problem.contains(u"②、⑤")) << marks.problem.toStdString();
+    EXPECT_TRUE(marks.crowdedReferences().isEmpty());
     EXPECT_EQ(marks.missingCount(), 5);
     EXPECT_EQ(marks.strayCount(), 2);
     EXPECT_EQ(marks.foundCount(), static_cast<int>(marks.pattern.size()) - 5);
-    EXPECT_EQ(ScanMarkCountsText(marks),
-              QStringLiteral("找到黑點 %1 個，圖樣中未找到 5 個，不屬於圖樣的黑色形狀 2 個").arg(marks.foundCount()));
 }
 
 // The reference list's laser values put the multi-draw row onto the last
@@ -47,8 +45,9 @@ TEST(ScanMarks, MarksPrintedOntoOneAnotherAreNotTaken)
     SyntheticSlip slip = CleanSyntheticSlip();
     slip.boxes.MD = slip.printed.MD = 9050;
     const ScanMarks marks = FindScanMarks(RenderSyntheticScan(slip).image, slip.dpi, slip.printed, slip.slip);
+    EXPECT_EQ(marks.cause, ScanProblem::MissingReferences);
     EXPECT_EQ(marks.missingReferences(), QList<int>{6});
-    EXPECT_TRUE(marks.problem.contains(u"⑥ 和其他黑點印在一起")) << marks.problem.toStdString();
+    EXPECT_EQ(marks.crowdedReferences(), QList<int>{6});
 }
 
 TEST(ScanMarks, BlankOrForeignImagesFindNothing)
@@ -57,7 +56,7 @@ TEST(ScanMarks, BlankOrForeignImagesFindNothing)
     blank.fill(Qt::white);
     const ScanMarks none = FindScanMarks(blank, 300, SmallMarkGeometry(), SlipType::FourStar);
     EXPECT_EQ(none.foundCount(), 0);
-    EXPECT_TRUE(none.problem.contains(u"找不到黑點")) << none.problem.toStdString();
+    EXPECT_EQ(none.cause, ScanProblem::NoMarks);
 
     // Marks of the three-digit pattern do not pass for the four-digit one.
     SyntheticSlip slip = CleanSyntheticSlip();

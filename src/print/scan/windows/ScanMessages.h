@@ -6,6 +6,13 @@
 
 #include <QString>
 
+// Why the marks of a scan cannot be measured, for the user; empty when they
+// can.
+QString ScanMarksProblemText(const ScanMarks& marks);
+
+// "找到黑點 …": the counts for the user.
+QString ScanMarkCountsText(const ScanMarks& marks);
+
 // What the window says when "自動找格子" cannot place the boxes: the cause
 // of `fit`, for the scan of `marks` read at `dpi` for `geometry` and `slip`.
 QString BoxGridProblemText(const BoxGridFit& fit, const ScanMarks& marks, double dpi, const PrintGeometry& geometry,
