@@ -42,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Small images keep the runs many.
     const ScanImage scan = LoadScanImage(file, QStringLiteral("fuzz.png"), 1'000'000);
     if (!scan.ok()) {
-        if (scan.message.isEmpty())
+        if (scan.problem == ScanImageProblem::None || ScanImageText(scan).isEmpty())
             std::abort();
         return 0;
     }

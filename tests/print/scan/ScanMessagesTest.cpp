@@ -79,6 +79,40 @@ TEST(ScanMessages, RefusedMarksAreToldByTheirCause)
         EXPECT_EQ(ScanMarksProblemText(c.marks).toStdString(), c.text) << static_cast<int>(c.marks.cause);
 }
 
+ScanImage File(ScanImageProblem problem, QSize size = {}, qint64 megabytes = 0)
+{
+    ScanImage scan;
+    scan.name = QStringLiteral("slip.png");
+    scan.problem = problem;
+    scan.fileSize = size;
+    scan.decodeMegabytes = megabytes;
+    return scan;
+}
+
+TEST(ScanMessages, ImageFilesAreToldWhyTheyCannotBeReadOrThatTheyWereScaled)
+{
+    ScanImage whole = File(ScanImageProblem::None, {2000, 2800});
+    whole.image = QImage(2000, 2800, QImage::Format_RGB32);
+    ScanImage scaled = File(ScanImageProblem::None, {8000, 11000});
+    scaled.image = QImage(4823, 6632, QImage::Format_RGB32);
+    scaled.scale = 4823.0 / 8000;
+    struct Case {
+        ScanImage scan;
+        const char* text;
+    };
+    for (const Case& c : {
+             Case{whole, ""},
+             Case{scaled, "圖檔「slip.png」很大 (8000 × 11000 像素)，已縮小為 4823 × 6632 像素讀取。"},
+             Case{File(ScanImageProblem::Unreadable),
+                  "無法讀取圖檔「slip.png」：不是可讀的 PNG、JPEG、TIFF 或 BMP 圖檔。"},
+             Case{File(ScanImageProblem::Damaged, {300, 200}), "無法讀取圖檔「slip.png」：檔案已損壞或格式不符。"},
+             Case{File(ScanImageProblem::TooLarge, {10000, 14000}, 1069),
+                  "圖檔「slip.png」太大 (10000 × 14000 像素，解碼要 1069 MB "
+                  "記憶體)，無法讀取：請以較低的解析度重新掃描。"},
+         })
+        EXPECT_EQ(ScanImageText(c.scan).toStdString(), c.text) << static_cast<int>(c.scan.problem);
+}
+
 // Reference marks missing from a real reading, and those printed into
 // another mark, are named with the counts.
 TEST(ScanMessages, MissingReferenceMarksAreNamedWithTheCounts)

@@ -4,6 +4,7 @@
 #include "print/scan/ScanMarks.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QPainter>
 #include <QTemporaryDir>
@@ -91,7 +92,8 @@ TEST(ScanImage, ResolutionComesFromTheFileWhenPlausible)
         const ScanImage scan = SavedAndRead(dir, QString::fromLatin1(c.file), c.dpi);
         ASSERT_TRUE(scan.ok()) << c.file;
         EXPECT_EQ(scan.fileDpi, c.expected) << c.file;
-        EXPECT_TRUE(scan.message.isEmpty());
+        EXPECT_EQ(scan.problem, ScanImageProblem::None) << c.file;
+        EXPECT_FALSE(scan.scaled()) << c.file;
         EXPECT_EQ(scan.image.format(), QImage::Format_RGB32);
     }
 }
@@ -103,7 +105,7 @@ TEST(ScanImage, TiffScansAreRead)
         GTEST_SKIP() << "Qt has no TIFF plugin here";
     QTemporaryDir dir;
     const ScanImage scan = SavedAndRead(dir, QStringLiteral("scan.tif"), 400);
-    ASSERT_TRUE(scan.ok()) << scan.message.toStdString();
+    ASSERT_TRUE(scan.ok()) << static_cast<int>(scan.problem);
     EXPECT_EQ(scan.fileDpi, 400);
 }
 
@@ -118,7 +120,9 @@ TEST(ScanImage, UnreadableFilesAreRefusedWithAMessage)
     for (const QString& path : {garbage, dir.filePath(QStringLiteral("none.jpg"))}) {
         const ScanImage scan = LoadScanImage(path);
         EXPECT_FALSE(scan.ok());
-        EXPECT_TRUE(scan.message.startsWith(u"無法讀取圖檔")) << scan.message.toStdString();
+        EXPECT_TRUE(scan.problem == ScanImageProblem::Unreadable || scan.problem == ScanImageProblem::Damaged)
+            << static_cast<int>(scan.problem);
+        EXPECT_EQ(scan.name, QFileInfo(path).fileName());
     }
 }
 
@@ -132,12 +136,13 @@ TEST(ScanImage, LargeImagesAreReadScaledDown)
     large.setDotsPerMeterY(qRound(600 / 0.0254));
     ASSERT_TRUE(large.save(path));
     const ScanImage scan = LoadScanImage(path, 1'400'000);
-    ASSERT_TRUE(scan.ok()) << scan.message.toStdString();
+    ASSERT_TRUE(scan.ok()) << static_cast<int>(scan.problem);
     EXPECT_LE(qint64(scan.image.width()) * scan.image.height(), 1'400'000);
     EXPECT_NEAR(scan.scale, 1 / std::sqrt(4.0), 0.01);
     EXPECT_EQ(scan.fileDpi, 600);
     EXPECT_NEAR(scan.imageDpi(600), 300, 3);
-    EXPECT_TRUE(scan.message.contains(u"已縮小")) << scan.message.toStdString();
+    EXPECT_TRUE(scan.scaled());
+    EXPECT_EQ(scan.fileSize, QSize(2000, 2800));
 }
 
 // A page of 10,000 x 14,000 pixels: refused or scaled, never held whole.
@@ -151,14 +156,16 @@ TEST(ScanImage, HugeImagesAreRefusedOrScaledWithAMessage)
         ASSERT_TRUE(huge.save(path));
     }
     const ScanImage scan = LoadScanImage(path);
-    ASSERT_FALSE(scan.message.isEmpty());
+
     if (scan.ok()) {
         EXPECT_LE(qint64(scan.image.width()) * scan.image.height(), MaxScanPixels);
         EXPECT_NEAR(scan.scale, static_cast<double>(scan.image.width()) / 10000, 1e-9);
         EXPECT_DOUBLE_EQ(scan.imageDpi(600), 600 * scan.scale);
-        EXPECT_TRUE(scan.message.contains(u"已縮小")) << scan.message.toStdString();
+        EXPECT_TRUE(scan.scaled());
     } else {
-        EXPECT_TRUE(scan.message.contains(u"太大")) << scan.message.toStdString();
+        EXPECT_EQ(scan.problem, ScanImageProblem::TooLarge);
+        EXPECT_GT(scan.decodeMegabytes, 0);
+        EXPECT_EQ(scan.fileSize, QSize(10000, 14000));
     }
 }
 

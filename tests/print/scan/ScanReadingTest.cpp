@@ -217,7 +217,7 @@ TEST(ScanImage, SixteenBitChannelsAreRead)
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
     const ScanImage scan = LoadScanImage(buffer, QStringLiteral("wide.png"));
-    ASSERT_TRUE(scan.ok()) << scan.message.toStdString();
+    ASSERT_TRUE(scan.ok()) << static_cast<int>(scan.problem);
     EXPECT_EQ(scan.image.format(), QImage::Format_RGB32);
     EXPECT_EQ(scan.image.size(), QSize(4100, 4100));
     EXPECT_EQ(scan.image.pixel(2000, 3000), qRgb(200, 100, 50));

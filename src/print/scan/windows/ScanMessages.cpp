@@ -79,6 +79,33 @@ QString rowName(BoxRow row)
 
 } // namespace
 
+QString ScanImageText(const ScanImage& scan)
+{
+    switch (scan.problem) {
+    case ScanImageProblem::None:
+        break;
+    case ScanImageProblem::Unreadable:
+        return QStringLiteral("無法讀取圖檔「%1」：不是可讀的 PNG、JPEG、TIFF 或 BMP 圖檔。").arg(scan.name);
+    case ScanImageProblem::Damaged:
+        return QStringLiteral("無法讀取圖檔「%1」：檔案已損壞或格式不符。").arg(scan.name);
+    case ScanImageProblem::TooLarge:
+        return QStringLiteral(
+                   "圖檔「%1」太大 (%2 × %3 像素，解碼要 %4 MB 記憶體)，無法讀取：請以較低的解析度重新掃描。")
+            .arg(scan.name)
+            .arg(scan.fileSize.width())
+            .arg(scan.fileSize.height())
+            .arg(scan.decodeMegabytes);
+    }
+    if (!scan.scaled())
+        return {};
+    return QStringLiteral("圖檔「%1」很大 (%2 × %3 像素)，已縮小為 %4 × %5 像素讀取。")
+        .arg(scan.name)
+        .arg(scan.fileSize.width())
+        .arg(scan.fileSize.height())
+        .arg(scan.image.width())
+        .arg(scan.image.height());
+}
+
 QString ScanMarksProblemText(const ScanMarks& marks)
 {
     switch (marks.cause) {

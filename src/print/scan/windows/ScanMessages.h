@@ -2,9 +2,14 @@
 
 #include "print/PrintGeometry.h"
 #include "print/scan/BoxGrid.h"
+#include "print/scan/ScanImage.h"
 #include "print/scan/ScanReading.h"
 
 #include <QString>
+
+// Why the file of `scan` could not be read, or that it was read scaled
+// down; empty when neither.
+QString ScanImageText(const ScanImage& scan);
 
 // Why the marks of a scan cannot be measured, for the user; empty when they
 // can.

@@ -155,15 +155,15 @@ void ScanPanel::loadFile(const QString& path)
         return;
     ScanImage scan = LoadScanImage(path);
     if (!scan.ok()) {
-        messages_.ShowMessage(scan.message);
+        messages_.ShowMessage(ScanImageText(scan));
         return;
     }
     scan_ = std::move(scan);
     if (scan_.fileDpi > 0)
         txtDpi_->setText(dpiText(scan_.fileDpi));
     picScan_->setImage(scan_.image);
-    if (!scan_.message.isEmpty())
-        messages_.ShowMessage(scan_.message);
+    if (scan_.scaled())
+        messages_.ShowMessage(ScanImageText(scan_));
     findMarks(scan_.fileDpi > 0 ? DpiSource::File : DpiSource::None);
 }
 
