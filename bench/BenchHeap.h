@@ -1,12 +1,8 @@
 #pragma once
 
-#include <malloc.h>
-
 #include <cstddef>
 
-// Bytes the heap has handed out (glibc), for memory figures of a benchmark.
-inline std::size_t HeapInUse()
-{
-    const struct mallinfo2 info = mallinfo2();
-    return info.uordblks + info.hblkhd;
-}
+// Bytes of heap the process holds now, for memory figures of a benchmark:
+// the allocator's own count on Linux (glibc's mallinfo2), the process's
+// private bytes on Windows. Each platform's count is in heap/HeapInUse_*.cpp.
+std::size_t HeapInUse();

@@ -4,7 +4,6 @@
 #include "base/GridData.h"
 #include "combine/ResultSet.h"
 #include "combine/StandardCombination.h"
-#include "heap/HeapInUse.h"
 #include "shell/Messages.h"
 
 #include <QApplication>

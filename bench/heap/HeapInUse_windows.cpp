@@ -1,4 +1,4 @@
-#include "heap/HeapInUse.h"
+#include "BenchHeap.h"
 
 #include <windows.h>
 #include <psapi.h>

@@ -1,5 +1,6 @@
 #include "records/DatabasePassword.h"
 
+#include "base/OthersMayRead.h"
 #include "base/SettingsFile.h"
 
 #include <QByteArray>
@@ -142,7 +143,7 @@ QString PasswordProblemMessage(PasswordProblem problem, QStringView key)
 bool PasswordReadableByOthers(const QString& programDir)
 {
     const QFileInfo info(ProgramFilePath(programDir, QString::fromUtf16(DatabasePasswordFileName)));
-    if (!info.isFile() || !(info.permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther)))
+    if (!info.isFile() || !OthersMayRead(info.filePath()))
         return false;
     const std::optional<QByteArray> bytes = settingsBytes(programDir);
     if (!bytes)
