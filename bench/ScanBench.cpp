@@ -15,6 +15,8 @@
 #include <QPainter>
 #include <QTemporaryDir>
 
+#include <string>
+
 #include <QImage>
 
 #include <benchmark/benchmark.h>
@@ -112,7 +114,9 @@ void ScanAutoCalibrate(benchmark::State& state)
             marks[i] = reading.marks.referenceCentre(i + 1);
         const auto offsets = MeasureMarkOffsets(marks, fit.references, scan.imageDpi(reading.dpi));
         if (!fit.ok() || !offsets) {
-            state.SkipWithError("the automatic calibration failed");
+            state.SkipWithError(("the automatic calibration failed, cause " + std::to_string(static_cast<int>(fit.problem)) +
+                                 " reference " + std::to_string(fit.reference))
+                                    .c_str());
             return;
         }
         matched = fit.matched;

@@ -10,6 +10,7 @@
 #include "print/scan/BoxSnap.h"
 #include "print/scan/ScanImage.h"
 #include "print/scan/ScanReading.h"
+#include "print/scan/windows/ScanMessages.h"
 
 #include <QBuffer>
 #include <QByteArray>
@@ -41,14 +42,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Small images keep the runs many.
     const ScanImage scan = LoadScanImage(file, QStringLiteral("fuzz.png"), 1'000'000);
     if (!scan.ok()) {
-        if (scan.message.isEmpty())
+        if (scan.problem == ScanImageProblem::None || ScanImageText(scan).isEmpty())
             std::abort();
         return 0;
     }
     const bool useFile = (choices & 2) && scan.fileDpi > 0;
-    const ScanReading reading = ReadScanMarks(scan.image, scan.scale, useFile ? scan.fileDpi : 300,
-                                              useFile ? DpiSource::File : DpiSource::None, geometry, slip);
-    if (!reading.marks.complete() && reading.marks.problem.isEmpty())
+    const DpiSource source = useFile ? DpiSource::File : DpiSource::None;
+    const ScanReading reading =
+        ReadScanMarks(scan.image, scan.scale, useFile ? scan.fileDpi : 300, source, geometry, slip);
+    if (reading.marks.complete() == !ScanReadingProblem(reading, source).isEmpty())
         std::abort();
     if (reading.marks.complete()) {
         if (!PlausibleScanDpi(reading.dpi))

@@ -144,6 +144,10 @@ BoxGridFit FitBoxGrid(const BoxOutlines& outlines, const ScanMarks& marks, const
     for (const FoundBox& box : outlines.boxes)
         boxes.push_back(toPattern(box.centre));
     fit.boxCount = static_cast<int>(boxes.size());
+    if (outlines.marksAcross) {
+        fit.problem = BoxGridProblem::MarksAcross;
+        return fit;
+    }
     const int least = static_cast<int>(static_cast<double>(pattern.size()) * LeastMatchedShare);
     if (fit.boxCount < least) {
         fit.problem = BoxGridProblem::TooFewBoxes;

@@ -29,6 +29,9 @@ constexpr double LineReach = 0.35;
 // boxes show no neighbours.
 constexpr double LeastLineReachPixels = 1.5;
 constexpr double LoneLineReachMm = 0.6;
+// A box's lines lie no farther from its centre than this many times the half
+// size of its inside (the line's width and the walls' widening).
+constexpr double SliverRatio = 1.35;
 // Boxes measured closer than this share of the inside's half size are one.
 constexpr double SameBoxShare = 0.5;
 // The usual inside is taken from the boxes no mark crossed when there are
@@ -117,6 +120,13 @@ void MeasureFoundBoxes(BoxOutlines& outlines, std::size_t firstPass, double angl
     }
     shape.spanX = median(spansX);
     shape.spanY = median(spansY);
+    // Lines far beyond the insides: the insides found are what marks across
+    // the lines left of nearly every box, and no box can be measured.
+    if (shape.spanX > SliverRatio * shape.halfWidth || shape.spanY > SliverRatio * shape.halfHeight) {
+        outlines.marksAcross = true;
+        boxes.clear();
+        return;
+    }
     std::vector<FoundBox> kept;
     const double apart = SameBoxShare * std::min(shape.halfWidth, shape.halfHeight);
     for (std::size_t i = 0; i < boxes.size(); ++i) {

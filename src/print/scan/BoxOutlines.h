@@ -24,6 +24,9 @@ struct BoxOutlines {
     BoxShape shape;
     std::vector<FoundBox> boxes;
     double dpi = 0; // the image's
+    // Marks printed across the outlines of nearly every box: their sizes
+    // cannot be told, and no box is given.
+    bool marksAcross = false;
 };
 
 // Every closed outline in the slip's coloured ink (OutlineInk, learned from
@@ -47,4 +50,5 @@ enum class BoxGridProblem {
     NoFit, // the boxes do not make the pattern's grid (`matched`, `leftOver`, `rmsMm`)
     ReferenceBoxMissing, // the box of reference mark `reference` shows no outline
     TooSoft, // below 200 dpi, reference mark `reference` is printed onto a line of its box
+    MarksAcross, // marks printed across the outlines of nearly every box
 };

@@ -9,10 +9,10 @@ using Kind = PatternMark::Kind;
 namespace T = GridTolerance;
 
 // The rows are looked for this many vertical pitches from where the values
-// in use put them, from starts this far apart (a measurement reaches its
-// box's lines from a quarter pitch away).
+// in use put them, from starts this far apart: a measurement finds its box's
+// lines only from a few pixels away, less than a tenth of a pitch.
 constexpr double RowSearch = 3.5;
-constexpr double SearchStep = 0.25;
+constexpr double SearchStep = 0.08;
 // Offsets of a row within this much of one another are one offset.
 constexpr double RowOffsetBin = 0.25;
 // A row is placed where at least this share of its marks meet boxes.
@@ -38,11 +38,12 @@ RowPlacer::RowPlacer(const GridFitter& fitter, std::vector<QPointF>& boxes, cons
 {
 }
 
-std::optional<QPointF> RowPlacer::measure(QPointF at, bool needBoth) const
+std::optional<QPointF> RowPlacer::measure(QPointF at, Evidence evidence) const
 {
     const std::optional<MeasuredBox> box =
         MeasureBoxCentre(outlines_.image, outlines_.ink, toImage_.map(at), outlines_.shape);
-    if (!box || !box->downMeasured || (needBoth && !box->complete()))
+    if (!box || !box->downMeasured || (evidence != Evidence::Down && !box->complete()) ||
+        (evidence == Evidence::BothLines && !(box->spanY > 0)))
         return std::nullopt;
     const std::complex<double> z = (std::complex<double>(box->centre.x(), box->centre.y()) - toImage_.b) * inverse_;
     return QPointF(z.real(), z.imag());
@@ -55,18 +56,18 @@ int RowPlacer::countBoxes(const GridModel& model, const GridFitter::Which& which
         if (!which(mark))
             continue;
         const QPointF at = fitter_.centre(model, mark);
-        if (const std::optional<QPointF> box = measure(at, true);
+        if (const std::optional<QPointF> box = measure(at, Evidence::Complete);
             box && std::hypot(box->x() - at.x(), box->y() - at.y()) < T::FinalGate * pitch_)
             ++count;
     }
     return count;
 }
 
-BoxGridProblem RowPlacer::place(GridModel& model, Kind kind, int field)
+std::pair<BoxGridProblem, double> RowPlacer::search(const GridModel& model, Kind kind, Evidence evidence) const
 {
     const auto which = [kind](const PatternMark& m) { return m.kind == kind; };
-    // Per mark, the vertical offsets at which a box shows, from starts
-    // along the search.
+    // Per mark, the vertical offsets at which a box shows, from starts along
+    // the search.
     std::vector<std::pair<double, int>> offsets; // offset, mark
     int marks = 0;
     const std::vector<PatternMark>& pattern = fitter_.pattern();
@@ -77,7 +78,7 @@ BoxGridProblem RowPlacer::place(GridModel& model, Kind kind, int field)
         const QPointF at = fitter_.centre(model, pattern[j]);
         std::vector<double> seen;
         for (double step = -RowSearch; step <= RowSearch + 1e-9; step += SearchStep) {
-            const std::optional<QPointF> box = measure(at + QPointF(0, step * pitchY_), false);
+            const std::optional<QPointF> box = measure(at + QPointF(0, step * pitchY_), evidence);
             if (!box || std::abs(box->x() - at.x()) > T::FitGate * pitch_)
                 continue;
             const double dy = box->y() - at.y();
@@ -131,7 +132,7 @@ BoxGridProblem RowPlacer::place(GridModel& model, Kind kind, int field)
         placings.push_back({offset, std::abs(shift), std::abs(shift - digitShift)});
     }
     if (placings.empty())
-        return BoxGridProblem::RowNotPlaced;
+        return {BoxGridProblem::RowNotPlaced, 0};
     std::sort(placings.begin(), placings.end(), [](const Placing& a, const Placing& b) {
         return a.fromMarks + a.fromDigits < b.fromMarks + b.fromDigits;
     });
@@ -142,9 +143,25 @@ BoxGridProblem RowPlacer::place(GridModel& model, Kind kind, int field)
         if (std::abs(other.offset - best.offset) < T::SameSolution * pitchY_)
             continue;
         if (near(other.fromMarks, best.fromMarks) && near(other.fromDigits, best.fromDigits))
-            return BoxGridProblem::RowBetweenBoxes;
+            return {BoxGridProblem::RowBetweenBoxes, 0};
     }
-    model.geometry.field(SolvedFields[std::size_t(field)]) += best.offset;
+    return {BoxGridProblem::None, best.offset};
+}
+
+BoxGridProblem RowPlacer::place(GridModel& model, Kind kind, int field)
+{
+    const auto which = [kind](const PatternMark& m) { return m.kind == kind; };
+    const std::vector<PatternMark>& pattern = fitter_.pattern();
+    // Boxes showing their top and bottom lines both first: a line taken as
+    // hidden under a mark could be the paper between two rows. Only where
+    // those place nothing (marks across the lines), boxes one of whose
+    // lines a mark hides.
+    std::pair<BoxGridProblem, double> found = search(model, kind, Evidence::BothLines);
+    if (found.first == BoxGridProblem::RowNotPlaced)
+        found = search(model, kind, Evidence::Down);
+    if (found.first != BoxGridProblem::None)
+        return found.first;
+    model.geometry.field(SolvedFields[std::size_t(field)]) += found.second;
     // The row's boxes as measured, for the fit of everything together.
     for (const PatternMark& mark : pattern) {
         if (!which(mark))
@@ -152,7 +169,7 @@ BoxGridProblem RowPlacer::place(GridModel& model, Kind kind, int field)
         const QPointF at = fitter_.centre(model, mark);
         if (fitter_.nearest(at, T::FinalGate * pitch_) >= 0)
             continue;
-        if (const std::optional<QPointF> box = measure(at, true);
+        if (const std::optional<QPointF> box = measure(at, Evidence::Complete);
             box && std::hypot(box->x() - at.x(), box->y() - at.y()) < T::FinalGate * pitch_)
             boxes_.push_back(*box);
     }

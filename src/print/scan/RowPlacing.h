@@ -4,6 +4,7 @@
 #include "print/scan/GridFitter.h"
 #include "print/scan/Similarity.h"
 
+#include <utility>
 #include <vector>
 
 // The tolerances shared by the box-grid fit and its row placing, in box
@@ -44,11 +45,17 @@ public:
     // How many of the marks `which` have a box where `model` puts it.
     int countBoxes(const GridModel& model, const GridFitter::Which& which) const;
 
-    // The box measured from its lines about `at` (pattern frame): both
-    // coordinates, or none.
-    std::optional<QPointF> measure(QPointF at, bool needBoth) const;
+    // What a measurement must show: its height, both its coordinates, or
+    // both its coordinates with its top and bottom lines both seen.
+    enum class Evidence { Down, Complete, BothLines };
+    // The box measured from its lines about `at` (pattern frame), or none.
+    std::optional<QPointF> measure(QPointF at, Evidence evidence) const;
 
 private:
+    // The offset of the row of `kind` from `model` that its boxes showing
+    // `evidence` give, or why there is none.
+    std::pair<BoxGridProblem, double> search(const GridModel& model, PatternMark::Kind kind, Evidence evidence) const;
+
     const GridFitter& fitter_;
     std::vector<QPointF>& boxes_;
     const BoxOutlines& outlines_;

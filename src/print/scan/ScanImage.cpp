@@ -23,13 +23,13 @@ int decodedBytesPerPixel(QImage::Format format)
     return std::max(1, QImage::toPixelFormat(format).bitsPerPixel() / 8);
 }
 
-QString tooLargeMessage(const QString& name, QSize size, qint64 megabytes)
+// Refuses `scan` as too large to decode.
+ScanImage& tooLarge(ScanImage& scan, qint64 megabytes)
 {
-    return QStringLiteral("圖檔「%1」太大 (%2 × %3 像素，解碼要 %4 MB 記憶體)，無法讀取：請以較低的解析度重新掃描。")
-        .arg(name)
-        .arg(size.width())
-        .arg(size.height())
-        .arg(megabytes);
+    scan.problem = ScanImageProblem::TooLarge;
+    scan.decodeMegabytes = megabytes;
+    scan.scale = 1;
+    return scan;
 }
 
 } // namespace
@@ -56,7 +56,8 @@ ScanImage LoadScanImage(const QString& path, qint64 maxPixels)
     const QString name = QFileInfo(path).fileName();
     if (!file.open(QIODevice::ReadOnly)) {
         ScanImage scan;
-        scan.message = QStringLiteral("無法讀取圖檔「%1」：不是可讀的 PNG、JPEG、TIFF 或 BMP 圖檔。").arg(name);
+        scan.name = name;
+        scan.problem = ScanImageProblem::Unreadable;
         return scan;
     }
     return LoadScanImage(file, name, maxPixels);
@@ -65,14 +66,16 @@ ScanImage LoadScanImage(const QString& path, qint64 maxPixels)
 ScanImage LoadScanImage(QIODevice& device, const QString& name, qint64 maxPixels)
 {
     ScanImage scan;
+    scan.name = name;
     QImageReader reader(&device);
     // Upright as other viewers show it.
     reader.setAutoTransform(true);
     const QSize size = reader.size();
     if (!reader.canRead() || !size.isValid() || size.isEmpty()) {
-        scan.message = QStringLiteral("無法讀取圖檔「%1」：不是可讀的 PNG、JPEG、TIFF 或 BMP 圖檔。").arg(name);
+        scan.problem = ScanImageProblem::Unreadable;
         return scan;
     }
+    scan.fileSize = size;
     const qint64 pixels = qint64(size.width()) * size.height();
     if (pixels > maxPixels) {
         scan.scale = std::sqrt(static_cast<double>(maxPixels) / static_cast<double>(pixels));
@@ -84,17 +87,14 @@ ScanImage LoadScanImage(QIODevice& device, const QString& name, qint64 maxPixels
     // A format that cannot be read scaled is decoded whole first: 48-bit
     // scans take 8 bytes a pixel, beyond Qt's usual limit of 128 MB.
     const qint64 decodedMegabytes = (pixels * decodedBytesPerPixel(reader.imageFormat()) + (1 << 20) - 1) / (1 << 20);
-    if (decodedMegabytes > MaxScanDecodeMegabytes && pixels <= maxPixels) {
-        scan.message = tooLargeMessage(name, size, decodedMegabytes);
-        scan.scale = 1;
-        return scan;
-    }
+    if (decodedMegabytes > MaxScanDecodeMegabytes && pixels <= maxPixels)
+        return tooLarge(scan, decodedMegabytes);
     reader.setAllocationLimit(MaxScanDecodeMegabytes);
     QImage image;
     if (!reader.read(&image) || image.isNull()) {
-        scan.message = pixels > maxPixels ? tooLargeMessage(name, size, decodedMegabytes)
-                                          : QStringLiteral("無法讀取圖檔「%1」：檔案已損壞或格式不符。").arg(name);
-        scan.scale = 1;
+        if (pixels > maxPixels)
+            return tooLarge(scan, decodedMegabytes);
+        scan.problem = ScanImageProblem::Damaged;
         return scan;
     }
     scan.fileDpi = PlausibleImageDpi(image);
@@ -102,17 +102,7 @@ ScanImage LoadScanImage(QIODevice& device, const QString& name, qint64 maxPixels
         scan.stampedDpi = std::round(image.dotsPerMeterX() * 0.0254);
     // 16-bit channels come down to 8.
     scan.image = image.convertToFormat(QImage::Format_RGB32);
-    if (scan.image.isNull()) {
-        scan.message = tooLargeMessage(name, size, decodedMegabytes + pixels * 4 / (1 << 20));
-        scan.scale = 1;
-        return scan;
-    }
-    if (scan.scale < 1)
-        scan.message = QStringLiteral("圖檔「%1」很大 (%2 × %3 像素)，已縮小為 %4 × %5 像素讀取。")
-                           .arg(name)
-                           .arg(size.width())
-                           .arg(size.height())
-                           .arg(scan.image.width())
-                           .arg(scan.image.height());
+    if (scan.image.isNull())
+        return tooLarge(scan, decodedMegabytes + pixels * 4 / (1 << 20));
     return scan;
 }

@@ -14,6 +14,14 @@ inline constexpr qint64 MaxScanPixels = 32'000'000;
 // into 8 bits a channel.
 inline constexpr int MaxScanDecodeMegabytes = 320;
 
+// Why a scan's file could not be read.
+enum class ScanImageProblem {
+    None,
+    Unreadable, // no file, or none of the formats read
+    Damaged, // the format is known but its data does not decode
+    TooLarge, // decoding would take more memory than is allowed
+};
+
 // A scan as read from its file.
 struct ScanImage {
     QImage image; // RGB32; null when the file could not be read
@@ -25,10 +33,16 @@ struct ScanImage {
     // The image's pixels per pixel of the file: below 1 when a huge image
     // was read scaled down.
     double scale = 1;
-    // For the user: why the file could not be read, or that it was scaled.
-    QString message;
+    // Why the file could not be read (the window words it), with the file's
+    // name and size in pixels, and for TooLarge the memory decoding takes.
+    ScanImageProblem problem = ScanImageProblem::None;
+    QString name;
+    QSize fileSize;
+    qint64 decodeMegabytes = 0;
 
     bool ok() const { return !image.isNull(); }
+    // Whether a huge image was read scaled down (the window says so).
+    bool scaled() const { return ok() && scale < 1; }
     // The image's resolution for a file resolution of `dpi`.
     double imageDpi(double dpi) const { return dpi * scale; }
 };
@@ -40,11 +54,10 @@ bool PlausibleScanDpi(double dpi);
 
 // Reads a PNG, JPEG, TIFF or BMP file, 8 or 16 bits a channel; 16-bit
 // channels are kept to 8. A larger image than `maxPixels` pixels is read
-// scaled down to that (with a message) where the format can be read scaled,
-// as JPEG can, and refused with a message otherwise; its size is known
-// before anything is decoded.
+// scaled down to that where the format can be read scaled, as JPEG can, and
+// refused otherwise; its size is known before anything is decoded.
 ScanImage LoadScanImage(const QString& path, qint64 maxPixels = MaxScanPixels);
-// The same from an open device; `name` names the file in messages.
+// The same from an open device; `name` is the file's name.
 ScanImage LoadScanImage(QIODevice& device, const QString& name, qint64 maxPixels = MaxScanPixels);
 
 // The resolution an image carries (its dots per metre) to a tenth of a dpi,

@@ -1,11 +1,9 @@
 #include "print/scan/ScanMarks.h"
 
 #include "print/RecordingPrinter.h"
-#include "print/calibration/CalibrationFields.h"
 #include "print/calibration/TestPattern.h"
 
-#include <QStringList>
-
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -23,64 +21,48 @@ bool crowd(const SlipRect& a, const SlipRect& b)
     return a.x1 < b.x2 + gap && b.x1 < a.x2 + gap && a.y1 < b.y2 + gap && b.y1 < a.y2 + gap;
 }
 
-QString referenceList(const QList<int>& numbers)
-{
-    QStringList symbols;
-    for (const int n : numbers)
-        symbols << ReferenceMarkSymbol(n);
-    return symbols.join(u'、');
-}
-
 // Values beyond this many twips (some 17 m) are no slip's; single-precision
 // printer coordinates lose whole marks far below the largest doubles.
 constexpr double LargestGeometryValue = 1e6;
 
-QString caption(int field)
-{
-    return QStringLiteral("「%1」").arg(CalibrationFields[std::size_t(field)].caption.toString());
-}
-
-QString valueText(double v)
-{
-    return std::isfinite(v) ? QString::number(v, 'f', 0) : QStringLiteral("∞");
-}
-
-const QString FixValuesFirst = QStringLiteral("請先在調整視窗改正數值，測試列印後再掃描。");
-
 } // namespace
 
-QString PatternGeometryProblem(const PrintGeometry& geometry, SlipType slip)
+PatternCheck CheckPatternGeometry(const PrintGeometry& geometry, SlipType slip)
 {
+    PatternCheck check;
     for (int field = 0; field < PrintGeometryFieldCount; ++field) {
         const double v = geometry.field(field);
-        if (!std::isfinite(v) || std::abs(v) > LargestGeometryValue)
-            return QStringLiteral("%1的數值 %2 太大，畫不出測試圖樣：").arg(caption(field), valueText(v)) +
-                FixValuesFirst;
+        if (!std::isfinite(v) || std::abs(v) > LargestGeometryValue) {
+            check.problem = PatternProblem::ValueTooLarge;
+            check.field = field;
+            check.value = v;
+            return check;
+        }
     }
-    if (!(geometry.DOT_W > 0) || !(geometry.DOT_H > 0))
-        return QStringLiteral("%1和%2都要大於 0，目前的參數畫不出測試圖樣：").arg(caption(2), caption(3)) +
-            FixValuesFirst;
+    if (!(geometry.DOT_W > 0) || !(geometry.DOT_H > 0)) {
+        check.problem = PatternProblem::NoMarkSize;
+        return check;
+    }
     // Neighbours that print onto one another, by the value that puts them
     // there: positions of a row, rows of a bet area, two bet areas.
     const auto rect = [&](const PatternMark& mark) {
         return MarkRect(geometry, PatternMarkOrigin(geometry, slip, mark));
     };
     using Kind = PatternMark::Kind;
-    QStringList fields;
+    QList<int>& fields = check.fields;
     if (crowd(rect({Kind::Digit, 1, 1, 0}), rect({Kind::Digit, 1, 1, 1})))
-        fields << caption(4);
+        fields << 4;
     if (crowd(rect({Kind::Digit, 1, 1, 0}), rect({Kind::Digit, 1, 2, 0})))
-        fields << caption(5);
+        fields << 5;
     for (int row = 1; row <= DigitRowCount(slip) && fields.size() < 3; ++row)
         if (crowd(rect({Kind::Digit, 1, row, 0}), rect({Kind::Digit, 2, 1, 0})) ||
             crowd(rect({Kind::Amount, 1, 0, 0}), rect({Kind::Digit, 2, row, 0}))) {
-            fields << caption(11);
+            fields << 11;
             break;
         }
-    if (fields.isEmpty())
-        return {};
-    return QStringLiteral("目前的參數下測試圖樣的黑點互相重疊 (%1)，掃描圖上無法分辨：").arg(fields.join(u'、')) +
-        FixValuesFirst;
+    if (!fields.isEmpty())
+        check.problem = PatternProblem::MarksOverlap;
+    return check;
 }
 
 std::vector<SlipRect> TestPatternRects(const PrintGeometry& geometry, SlipType slip)
@@ -108,6 +90,17 @@ QList<int> ScanMarks::missingReferences() const
     return missing;
 }
 
+QList<int> ScanMarks::crowdedReferences() const
+{
+    QList<int> crowdedOnes;
+    for (const int n : missingReferences()) {
+        const int j = referencePattern[std::size_t(n - 1)];
+        if (j >= 0 && std::size_t(j) < crowded.size() && crowded[std::size_t(j)])
+            crowdedOnes << n;
+    }
+    return crowdedOnes;
+}
+
 QPointF ScanMarks::referenceCentre(int number) const
 {
     if (number < 1 || number > ReferenceMarkCount)
@@ -130,16 +123,12 @@ ScanShapes FindScanShapes(const QImage& image, int minArea, ScanWork* work)
     if (image.isNull())
         return result;
     std::optional<std::vector<DarkShape>> shapes = FindDarkShapes(image, DarkThreshold(image), minArea, work);
-    if (work && work->cancelled()) {
+    if (work && work->cancelled())
         result.cause = ScanProblem::Cancelled;
-        result.problem = QStringLiteral("已取消讀取掃描圖。");
-    } else if (!shapes) {
+    else if (!shapes)
         result.cause = ScanProblem::TooMuchInk;
-        result.problem = QStringLiteral("掃描圖中的黑色部分太多太碎，不像是一張投注單：請確認圖檔是以「測試列印」印出並"
-                                        "平放掃描的投注單。");
-    } else {
+    else
         result.shapes = std::move(*shapes);
-    }
     return result;
 }
 
@@ -165,17 +154,18 @@ ScanMarks FindScanMarks(const QImage& image, double dpi, const PrintGeometry& ge
 ScanMarks MatchScanMarks(const ScanShapes& shapes, double dpi, const PrintGeometry& geometry, SlipType slip)
 {
     ScanMarks marks;
+    marks.slip = slip;
     marks.referencePattern.fill(-1);
     marks.referenceFound.fill(-1);
-    const auto refuse = [&marks](ScanProblem cause, const QString& problem) {
+    const auto refuse = [&marks](ScanProblem cause) {
         marks.cause = cause;
-        marks.problem = problem;
         return marks;
     };
     if (shapes.cause != ScanProblem::None)
-        return refuse(shapes.cause, shapes.problem);
-    if (const QString problem = PatternGeometryProblem(geometry, slip); !problem.isEmpty())
-        return refuse(ScanProblem::Geometry, problem);
+        return refuse(shapes.cause);
+    marks.geometry = CheckPatternGeometry(geometry, slip);
+    if (!marks.geometry.ok())
+        return refuse(ScanProblem::Geometry);
     marks.pattern = TestPatternMarks(slip);
     marks.patternRects = TestPatternRects(geometry, slip);
     // The pattern's marks in drawing order; should the drawing ever differ
@@ -185,7 +175,7 @@ ScanMarks MatchScanMarks(const ScanShapes& shapes, double dpi, const PrintGeomet
 
     const double pixelsPerTwip = dpi / 1440;
     if (!(pixelsPerTwip > 0) || !std::isfinite(pixelsPerTwip))
-        return refuse(ScanProblem::NoMarks, QStringLiteral("掃描圖中找不到黑點：解析度 (dpi) 不正確。"));
+        return refuse(ScanProblem::NoResolution);
 
     const double markWidth = geometry.DOT_W * pixelsPerTwip;
     const double markHeight = geometry.DOT_H * pixelsPerTwip;
@@ -195,34 +185,24 @@ ScanMarks MatchScanMarks(const ScanShapes& shapes, double dpi, const PrintGeomet
             marks.found.push_back(shape);
     const std::size_t most = MaxShapesPerPatternMark * marks.patternRects.size() + 50;
     if (marks.found.size() > most) {
-        const int count = static_cast<int>(marks.found.size());
+        marks.shapeCount = static_cast<int>(marks.found.size());
         marks.found.clear();
-        return refuse(
-            ScanProblem::TooMuchInk,
-            QStringLiteral("掃描圖中有 %1 個黑點大小的形狀，遠多於一張投注單能有的 (測試圖樣只有 %2 個黑點)：請確認"
-                           "圖檔是以「測試列印」印出並平放掃描的投注單。")
-                .arg(count)
-                .arg(marks.patternRects.size()));
+        return refuse(ScanProblem::TooMuchInk);
     }
 
     if (marks.found.empty())
-        return refuse(ScanProblem::NoMarks,
-                      QStringLiteral("掃描圖中找不到黑點：請確認圖檔是以「測試列印」印出並平放掃描的投注單，"
-                                     "解析度 (dpi) 也要正確。"));
+        return refuse(ScanProblem::NoMarks);
     // A pattern larger than the scan, turned any way, is not in it.
     const QSize image = shapes.imageSize;
     QRectF extent;
     for (const SlipRect& r : marks.patternRects)
         extent |= QRectF(QPointF(r.x1, r.y1), QPointF(r.x2, r.y2)).normalized();
     const double longest = std::max(extent.width(), extent.height()) * pixelsPerTwip;
-    if (longest > 1.2 * std::hypot(image.width(), image.height()))
-        return refuse(ScanProblem::TooLarge,
-                      QStringLiteral("目前參數下的測試圖樣 (%1 × %2 mm) 比掃描圖 (%3 × %4 mm) 還大：請確認解析度 (dpi) "
-                                     "和參數是否和列印時相同。")
-                          .arg(std::round(extent.width() / TwipsPerMm))
-                          .arg(std::round(extent.height() / TwipsPerMm))
-                          .arg(std::round(image.width() / pixelsPerTwip / TwipsPerMm))
-                          .arg(std::round(image.height() / pixelsPerTwip / TwipsPerMm)));
+    if (longest > 1.2 * std::hypot(image.width(), image.height())) {
+        marks.patternMm = extent.size() / TwipsPerMm;
+        marks.scanMm = QSizeF(image) / pixelsPerTwip / TwipsPerMm;
+        return refuse(ScanProblem::TooLarge);
+    }
 
     std::vector<QPointF> expected;
     for (const SlipRect& r : marks.patternRects)
@@ -261,27 +241,8 @@ ScanMarks MatchScanMarks(const ScanShapes& shapes, double dpi, const PrintGeomet
     }
 
     if (!marks.match.ok)
-        return refuse(ScanProblem::NoMatch,
-                      QStringLiteral("掃描圖中的黑點對不上測試圖樣：請確認投注單種類、目前的參數與解析度 (dpi) "
-                                     "是否和列印時相同。"));
-    if (const QList<int> missing = marks.missingReferences(); !missing.isEmpty()) {
-        QString problem =
-            QStringLiteral("掃描圖中找不到參考黑點 %1，無法計算：請重新掃描，或用尺量。").arg(referenceList(missing));
-        QList<int> crowded;
-        for (const int n : missing)
-            if (marks.referencePattern[n - 1] >= 0 && marks.crowded[marks.referencePattern[n - 1]])
-                crowded << n;
-        if (!crowded.isEmpty())
-            problem += QStringLiteral("（%1 和其他黑點印在一起，目前的參數下無法分辨）").arg(referenceList(crowded));
-        return refuse(ScanProblem::MissingReferences, problem);
-    }
+        return refuse(ScanProblem::NoMatch);
+    if (!marks.missingReferences().isEmpty())
+        return refuse(ScanProblem::MissingReferences);
     return marks;
-}
-
-QString ScanMarkCountsText(const ScanMarks& marks)
-{
-    return QStringLiteral("找到黑點 %1 個，圖樣中未找到 %2 個，不屬於圖樣的黑色形狀 %3 個")
-        .arg(marks.foundCount())
-        .arg(marks.missingCount())
-        .arg(marks.strayCount());
 }

@@ -8,7 +8,7 @@
 #include "print/scan/ScanWork.h"
 
 #include <QList>
-#include <QString>
+#include <QSizeF>
 
 #include <array>
 #include <vector>
@@ -20,11 +20,28 @@ enum class ScanProblem {
     Geometry, // the pattern of the values cannot be told apart or is absurd
     TooLarge, // the pattern is larger than the scan
     TooMuchInk, // too many or too fragmented dark shapes to be a slip
+    NoResolution, // the resolution is no positive number
     NoMarks, // nothing mark-shaped
     NoMatch, // mark-shaped shapes that do not make the pattern
     MissingReferences, // the pattern matched without some reference marks
     OtherSlip, // the marks make the other slip type's pattern
     TooTurned, // the marks lie in rows turned beyond what is read
+};
+
+// Why the test pattern of a geometry cannot be read from any scan.
+enum class PatternProblem {
+    None,
+    ValueTooLarge, // a value not finite or absurdly large
+    NoMarkSize, // DOT_W or DOT_H not above 0
+    MarksOverlap, // neighbouring marks printed onto one another
+};
+
+struct PatternCheck {
+    PatternProblem problem = PatternProblem::None;
+    bool ok() const { return problem == PatternProblem::None; }
+    int field = -1; // ValueTooLarge: the field (PrintGeometry::field) and its value
+    double value = 0;
+    QList<int> fields; // MarksOverlap: the fields whose values put them there
 };
 
 // More mark-shaped shapes than this many per pattern mark are far more than
@@ -54,11 +71,21 @@ struct ScanMarks {
     // Where the found mark of reference mark `number` lies, in pixels.
     QPointF referenceCentre(int number) const;
 
-    // Empty when all six reference marks were found; else why nothing can be
-    // measured, for the user.
-    QString problem;
+    // Of the missing reference marks, those printed onto or against another
+    // pattern mark.
+    QList<int> crowdedReferences() const;
+
+    // None when all six reference marks were found; else why nothing can be
+    // measured (the window words it).
     ScanProblem cause = ScanProblem::None;
-    bool complete() const { return problem.isEmpty(); }
+    bool complete() const { return cause == ScanProblem::None; }
+    // What the cause is told with.
+    SlipType slip = SlipType::FourStar; // whose pattern was matched; OtherSlip: the one asked for
+    PatternCheck geometry; // Geometry: the values at fault
+    // TooMuchInk: the mark-sized shapes counted, 0 when the dark parts were
+    // too many to part.
+    int shapeCount = 0;
+    QSizeF patternMm, scanMm; // TooLarge: the pattern's extent and the scan's size
 };
 
 // The dark shapes of a scan, found once and then matched at any resolution
@@ -67,7 +94,6 @@ struct ScanShapes {
     std::vector<DarkShape> shapes;
     QSize imageSize;
     ScanProblem cause = ScanProblem::None; // Cancelled or TooMuchInk, else None
-    QString problem;
 };
 
 // The dark shapes of `image` of at least `minArea` pixels.
@@ -88,13 +114,10 @@ ScanMarks FindScanMarks(const QImage& image, double dpi, const PrintGeometry& ge
 // The smallest area in pixels of a dark shape taken for a mark at `dpi`.
 int SmallestMarkArea(const PrintGeometry& geometry, double dpi);
 
-// Why the test pattern of `geometry` cannot be read from any scan, or empty:
-// values that are not finite or absurdly large, marks of no size, or marks
-// printed onto one another.
-QString PatternGeometryProblem(const PrintGeometry& geometry, SlipType slip);
+// Why the test pattern of `geometry` cannot be read from any scan, if it
+// cannot: values that are not finite or absurdly large, marks of no size, or
+// marks printed onto one another.
+PatternCheck CheckPatternGeometry(const PrintGeometry& geometry, SlipType slip);
 
 // The marks of the pattern as DrawTestPattern draws them, in twips.
 std::vector<SlipRect> TestPatternRects(const PrintGeometry& geometry, SlipType slip);
-
-// "找到黑點 …": the counts for the user.
-QString ScanMarkCountsText(const ScanMarks& marks);

@@ -9,11 +9,6 @@
 
 namespace {
 
-QString slipName(SlipType slip)
-{
-    return slip == SlipType::ThreeStar ? QStringLiteral("3星彩") : QStringLiteral("4星彩");
-}
-
 // How good a matching is: complete ones first, then by marks matched.
 double quality(const ScanMarks& marks)
 {
@@ -249,9 +244,6 @@ ScanReading ReadScanMarks(const QImage& image, double scale, double dpi, DpiSour
     if (!certain(best) && otherSlip()) {
         reading.marks = std::move(asGiven);
         reading.marks.cause = ScanProblem::OtherSlip;
-        reading.marks.problem =
-            QStringLiteral("這是 %1 投注單的測試圖樣，目前調整的是 %2：請在調整視窗選「%1」，再開校正精靈讀取掃描圖。")
-                .arg(slipName(other), slipName(slip));
         return reading;
     }
 

@@ -3,7 +3,6 @@
 #include "print/scan/ScanMarks.h"
 
 #include <QImage>
-#include <QString>
 
 #include <optional>
 
@@ -42,7 +41,7 @@ struct ScanReading {
 // `dpi` from `source`. When the marks do not fit that resolution, or none is
 // known, the resolution that the marks' sizes and spacings fit is tried and
 // said; a scan lying upside down is read turned; a scan of the other slip
-// type, a resolution that fits nothing, are named in the problem.
+// type, a resolution that fits nothing, are told by the marks' cause.
 ScanReading ReadScanMarks(const QImage& image, double scale, double dpi, DpiSource source,
                           const PrintGeometry& geometry, SlipType slip, ScanWork* work = nullptr);
 

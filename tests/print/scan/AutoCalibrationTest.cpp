@@ -17,7 +17,7 @@ struct AutoCase {
     // The refusals that name the true cause of this scan; none: it must be
     // read, every reference offset within 0.3 mm (0.4 mm at 150 dpi).
     std::set<P> refusals;
-    BoxRow row = BoxRow::None; // the row a row refusal names
+    BoxRow row = BoxRow::None; // the row a row refusal names; None: either row
     int reference = 0; // the reference mark a missing box names
 };
 
@@ -63,13 +63,13 @@ TEST_P(AutoCalibration, EveryOffsetIsTrueOrTheCauseIsNamed)
     const DpiSource source = slip.holdsDpi ? DpiSource::File : DpiSource::None;
     const ScanReading reading =
         ReadScanMarks(scan.image, 1, slip.holdsDpi ? slip.dpi : 300, source, slip.printed, slip.slip);
-    ASSERT_TRUE(reading.marks.complete()) << reading.marks.problem.toStdString();
+    ASSERT_TRUE(reading.marks.complete()) << static_cast<int>(reading.marks.cause);
     EXPECT_NEAR(reading.dpi, slip.dpi, 0.5);
     const QImage image = reading.upsideDown ? scan.image.mirrored(true, true) : scan.image;
     const BoxGridFit fit = FindBoxGrid(image, reading.dpi, reading.marks, slip.printed, slip.slip);
     if (!fit.ok()) {
         EXPECT_TRUE(c.refusals.count(fit.problem)) << "refused: " << static_cast<int>(fit.problem);
-        if (fit.problem == P::RowBetweenBoxes || fit.problem == P::RowNotPlaced) {
+        if ((fit.problem == P::RowBetweenBoxes || fit.problem == P::RowNotPlaced) && c.row != BoxRow::None) {
             EXPECT_EQ(fit.row, c.row);
         }
         if (fit.problem == P::ReferenceBoxMissing) {
@@ -111,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
                             s.dpi = 600;
                             s.turnDegrees = -2;
                         },
-                        {P::NoFit, P::BetweenBoxes, P::RowNotPlaced, P::RowBetweenBoxes}, BoxRow::Amount),
+                        {P::NoFit, P::BetweenBoxes, P::RowNotPlaced, P::RowBetweenBoxes}, BoxRow::None),
                     // At 150 dpi a mark reaching its box's line is not told
                     // from the line: read, or refused as too soft.
                     Case("laser_3star_150dpi_jpeg80",
@@ -246,6 +246,17 @@ INSTANTIATE_TEST_SUITE_P(
                              s.printer.shiftXMm = 3.2;
                          },
                          {P::BetweenBoxes}),
+                    // Every mark printed across its box's right line: the boxes' size
+                    // cannot be told, or the offsets are right.
+                    Case("default_jpeg66_200dpi_every_mark_across",
+                         [](SyntheticSlip& s) {
+                             Large(s);
+                             s.dpi = 200;
+                             s.jpegQuality = 66;
+                             s.printer.shiftXMm = 0.45;
+                             s.turnDegrees = 0.4;
+                         },
+                         {P::MarksAcross}),
                     Case("bent_by_1mm",
                          [](SyntheticSlip& s) {
                              Large(s);

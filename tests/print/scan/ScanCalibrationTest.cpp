@@ -59,7 +59,7 @@ TEST_P(ScanCalibration, FittedGeometryPutsEveryMarkOnItsBox)
     const SyntheticScan scan = RenderSyntheticScan(slip);
 
     const ScanMarks marks = FindScanMarks(scan.image, c.dpi, slip.printed, c.slip);
-    ASSERT_TRUE(marks.complete()) << marks.problem.toStdString();
+    ASSERT_TRUE(marks.complete()) << static_cast<int>(marks.cause);
     EXPECT_EQ(marks.missingCount(), 0);
     EXPECT_EQ(marks.strayCount(), 0);
     EXPECT_NEAR(marks.match.transform.angle() * 180 / std::numbers::pi, c.turnDegrees, 0.1);

@@ -6,6 +6,7 @@
 #include "print/calibration/CalibrationSolver.h"
 #include "print/calibration/windows/frmCalibrate.h"
 #include "print/calibration/windows/frmSetPrinter.h"
+#include "print/scan/windows/ScanMessages.h"
 #include "print/scan/windows/ScanView.h"
 #include "shell/ControlNames.h"
 #include "support/RecordingServices.h"
@@ -367,7 +368,8 @@ TEST(ScanCalibrationWindows, ClickedBoxesEndInTheCalibrationFields)
     RecordingMessages& messages = windows.messages;
     EXPECT_EQ(Child<QPushButton>(calibrate, QStringLiteral("cmdScan"))->text(), QStringLiteral("讀取掃描圖檔"));
     panel->loadFile(fixture.path);
-    ASSERT_TRUE(panel->marks().complete()) << panel->marks().problem.toStdString();
+    ASSERT_TRUE(panel->marks().complete())
+        << Child<QLabel>(panel, QStringLiteral("lblScanGuide"))->text().toStdString();
     for (int n = 1; n <= ReferenceMarkCount; ++n)
         fixture.clickBox(*panel, n, {-1, 2});
     ASSERT_TRUE(panel->offsets());

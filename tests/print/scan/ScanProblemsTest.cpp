@@ -4,6 +4,7 @@
 #include "print/scan/ScanMarks.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QPainter>
 #include <QTemporaryDir>
@@ -23,21 +24,19 @@ TEST(ScanMarks, NamesTheMissingReferenceMarksAndCountsStrays)
 {
     SyntheticSlip slip = CleanSyntheticSlip();
     const ScanMarks clean = FindScanMarks(RenderSyntheticScan(slip).image, slip.dpi, slip.printed, slip.slip);
-    ASSERT_TRUE(clean.complete()) << clean.problem.toStdString();
+    ASSERT_TRUE(clean.complete()) << static_cast<int>(clean.cause);
     slip.leftOut = {PatternIndex(clean, 2), PatternIndex(clean, 5), 11, 12, 60};
     // Two blots in the margin, away from every mark.
     slip.blots = {{slip.printed.LEFT - 600, slip.printed.TOP + 3000},
                   {slip.printed.LEFT - 600, slip.printed.TOP + 5000}};
 
     const ScanMarks marks = FindScanMarks(RenderSyntheticScan(slip).image, slip.dpi, slip.printed, slip.slip);
-    EXPECT_FALSE(marks.complete());
+    EXPECT_EQ(marks.cause, ScanProblem::MissingReferences);
     EXPECT_EQ(marks.missingReferences(), (QList<int>{2, 5}));
-    EXPECT_TRUE(marks.problem.contains(u"②、⑤")) << marks.problem.toStdString();
+    EXPECT_TRUE(marks.crowdedReferences().isEmpty());
     EXPECT_EQ(marks.missingCount(), 5);
     EXPECT_EQ(marks.strayCount(), 2);
     EXPECT_EQ(marks.foundCount(), static_cast<int>(marks.pattern.size()) - 5);
-    EXPECT_EQ(ScanMarkCountsText(marks),
-              QStringLiteral("找到黑點 %1 個，圖樣中未找到 5 個，不屬於圖樣的黑色形狀 2 個").arg(marks.foundCount()));
 }
 
 // The reference list's laser values put the multi-draw row onto the last
@@ -47,8 +46,9 @@ TEST(ScanMarks, MarksPrintedOntoOneAnotherAreNotTaken)
     SyntheticSlip slip = CleanSyntheticSlip();
     slip.boxes.MD = slip.printed.MD = 9050;
     const ScanMarks marks = FindScanMarks(RenderSyntheticScan(slip).image, slip.dpi, slip.printed, slip.slip);
+    EXPECT_EQ(marks.cause, ScanProblem::MissingReferences);
     EXPECT_EQ(marks.missingReferences(), QList<int>{6});
-    EXPECT_TRUE(marks.problem.contains(u"⑥ 和其他黑點印在一起")) << marks.problem.toStdString();
+    EXPECT_EQ(marks.crowdedReferences(), QList<int>{6});
 }
 
 TEST(ScanMarks, BlankOrForeignImagesFindNothing)
@@ -57,7 +57,7 @@ TEST(ScanMarks, BlankOrForeignImagesFindNothing)
     blank.fill(Qt::white);
     const ScanMarks none = FindScanMarks(blank, 300, SmallMarkGeometry(), SlipType::FourStar);
     EXPECT_EQ(none.foundCount(), 0);
-    EXPECT_TRUE(none.problem.contains(u"找不到黑點")) << none.problem.toStdString();
+    EXPECT_EQ(none.cause, ScanProblem::NoMarks);
 
     // Marks of the three-digit pattern do not pass for the four-digit one.
     SyntheticSlip slip = CleanSyntheticSlip();
@@ -92,7 +92,8 @@ TEST(ScanImage, ResolutionComesFromTheFileWhenPlausible)
         const ScanImage scan = SavedAndRead(dir, QString::fromLatin1(c.file), c.dpi);
         ASSERT_TRUE(scan.ok()) << c.file;
         EXPECT_EQ(scan.fileDpi, c.expected) << c.file;
-        EXPECT_TRUE(scan.message.isEmpty());
+        EXPECT_EQ(scan.problem, ScanImageProblem::None) << c.file;
+        EXPECT_FALSE(scan.scaled()) << c.file;
         EXPECT_EQ(scan.image.format(), QImage::Format_RGB32);
     }
 }
@@ -104,7 +105,7 @@ TEST(ScanImage, TiffScansAreRead)
         GTEST_SKIP() << "Qt has no TIFF plugin here";
     QTemporaryDir dir;
     const ScanImage scan = SavedAndRead(dir, QStringLiteral("scan.tif"), 400);
-    ASSERT_TRUE(scan.ok()) << scan.message.toStdString();
+    ASSERT_TRUE(scan.ok()) << static_cast<int>(scan.problem);
     EXPECT_EQ(scan.fileDpi, 400);
 }
 
@@ -119,7 +120,9 @@ TEST(ScanImage, UnreadableFilesAreRefusedWithAMessage)
     for (const QString& path : {garbage, dir.filePath(QStringLiteral("none.jpg"))}) {
         const ScanImage scan = LoadScanImage(path);
         EXPECT_FALSE(scan.ok());
-        EXPECT_TRUE(scan.message.startsWith(u"無法讀取圖檔")) << scan.message.toStdString();
+        EXPECT_TRUE(scan.problem == ScanImageProblem::Unreadable || scan.problem == ScanImageProblem::Damaged)
+            << static_cast<int>(scan.problem);
+        EXPECT_EQ(scan.name, QFileInfo(path).fileName());
     }
 }
 
@@ -133,12 +136,13 @@ TEST(ScanImage, LargeImagesAreReadScaledDown)
     large.setDotsPerMeterY(qRound(600 / 0.0254));
     ASSERT_TRUE(large.save(path));
     const ScanImage scan = LoadScanImage(path, 1'400'000);
-    ASSERT_TRUE(scan.ok()) << scan.message.toStdString();
+    ASSERT_TRUE(scan.ok()) << static_cast<int>(scan.problem);
     EXPECT_LE(qint64(scan.image.width()) * scan.image.height(), 1'400'000);
     EXPECT_NEAR(scan.scale, 1 / std::sqrt(4.0), 0.01);
     EXPECT_EQ(scan.fileDpi, 600);
     EXPECT_NEAR(scan.imageDpi(600), 300, 3);
-    EXPECT_TRUE(scan.message.contains(u"已縮小")) << scan.message.toStdString();
+    EXPECT_TRUE(scan.scaled());
+    EXPECT_EQ(scan.fileSize, QSize(2000, 2800));
 }
 
 // A page of 10,000 x 14,000 pixels: refused or scaled, never held whole.
@@ -152,14 +156,16 @@ TEST(ScanImage, HugeImagesAreRefusedOrScaledWithAMessage)
         ASSERT_TRUE(huge.save(path));
     }
     const ScanImage scan = LoadScanImage(path);
-    ASSERT_FALSE(scan.message.isEmpty());
+
     if (scan.ok()) {
         EXPECT_LE(qint64(scan.image.width()) * scan.image.height(), MaxScanPixels);
         EXPECT_NEAR(scan.scale, static_cast<double>(scan.image.width()) / 10000, 1e-9);
         EXPECT_DOUBLE_EQ(scan.imageDpi(600), 600 * scan.scale);
-        EXPECT_TRUE(scan.message.contains(u"已縮小")) << scan.message.toStdString();
+        EXPECT_TRUE(scan.scaled());
     } else {
-        EXPECT_TRUE(scan.message.contains(u"太大")) << scan.message.toStdString();
+        EXPECT_EQ(scan.problem, ScanImageProblem::TooLarge);
+        EXPECT_GT(scan.decodeMegabytes, 0);
+        EXPECT_EQ(scan.fileSize, QSize(10000, 14000));
     }
 }
 

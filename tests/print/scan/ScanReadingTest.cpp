@@ -26,9 +26,25 @@ ScanReading Read(const QImage& image, double dpi, DpiSource source, const PrintG
     return ReadScanMarks(image, 1, dpi, source, geometry, slip, work);
 }
 
-// Values a settings file can hold that make no readable pattern: a message
+// The fields a refusal for the pattern's values names.
+QList<int> NamedFields(const PatternCheck& check)
+{
+    switch (check.problem) {
+    case PatternProblem::None:
+        return {};
+    case PatternProblem::ValueTooLarge:
+        return {check.field};
+    case PatternProblem::NoMarkSize:
+        return {2, 3};
+    case PatternProblem::MarksOverlap:
+        return check.fields;
+    }
+    return {};
+}
+
+// Values a settings file can hold that make no readable pattern: a refusal
 // that names the value, never an abort or an impossible allocation.
-TEST(ScanReading, OddGeometriesGiveAMessage)
+TEST(ScanReading, OddGeometriesAreRefusedByTheirValue)
 {
     const SyntheticSlip slip = PlainSlip();
     const QImage image = RenderSyntheticScan(slip).image;
@@ -36,22 +52,40 @@ TEST(ScanReading, OddGeometriesGiveAMessage)
         const char* name;
         int field;
         double value; // NaN: minus DOT_W or DOT_H
-        const char* named;
+        ScanProblem cause;
+        PatternProblem pattern;
     };
+    using S = ScanProblem;
+    using P = PatternProblem;
     const double minusDot = std::numeric_limits<double>::quiet_NaN();
     for (const Case& c :
-         {Case{"P_HEIGHT 0", 11, 0, "每注之間的間隔"}, Case{"DOT2DOT_W -DOT_W", 4, minusDot, "點與點的水平距離"},
-          Case{"DOT2DOT_H -DOT_H", 5, minusDot, "點與點的垂直距離"}, Case{"TOP 1e10", 0, 1e10, "紙張的上邊界"},
-          Case{"LEFT 1e10", 1, 1e10, "紙張的左邊界"}, Case{"MD 1e10", 10, 1e10, "長期投注位置"},
-          Case{"MD largest", 10, std::numeric_limits<double>::max(), "長期投注位置"},
-          Case{"DOT_W 0", 2, 0, "黑點的寬度"}, Case{"DOT_H negative", 3, -60, "黑點的高度"},
-          Case{"MD 900000", 10, 900000, "還大"}}) {
+         {Case{"P_HEIGHT 0", 11, 0, S::Geometry, P::MarksOverlap},
+          Case{"DOT2DOT_W -DOT_W", 4, minusDot, S::Geometry, P::MarksOverlap},
+          Case{"DOT2DOT_H -DOT_H", 5, minusDot, S::Geometry, P::MarksOverlap},
+          Case{"TOP 1e10", 0, 1e10, S::Geometry, P::ValueTooLarge},
+          Case{"LEFT 1e10", 1, 1e10, S::Geometry, P::ValueTooLarge},
+          Case{"MD 1e10", 10, 1e10, S::Geometry, P::ValueTooLarge},
+          Case{"MD largest", 10, std::numeric_limits<double>::max(), S::Geometry, P::ValueTooLarge},
+          Case{"DOT_W 0", 2, 0, S::Geometry, P::NoMarkSize}, Case{"DOT_H negative", 3, -60, S::Geometry, P::NoMarkSize},
+          Case{"MD 900000", 10, 900000, S::TooLarge, P::None}}) {
         PrintGeometry g = slip.printed;
         g.field(c.field) = std::isnan(c.value) ? -g.field(c.field - 2) : c.value;
         const ScanReading reading = Read(image, 300, DpiSource::File, g);
-        EXPECT_FALSE(reading.marks.complete()) << c.name;
-        EXPECT_TRUE(reading.marks.problem.contains(QString::fromUtf8(c.named)))
-            << c.name << ": " << reading.marks.problem.toStdString();
+        EXPECT_EQ(reading.marks.cause, c.cause) << c.name;
+        EXPECT_EQ(reading.marks.geometry.problem, c.pattern) << c.name;
+        if (c.pattern != P::None) {
+            EXPECT_TRUE(NamedFields(reading.marks.geometry).contains(c.field)) << c.name;
+        }
+        if (c.pattern == P::ValueTooLarge) {
+            EXPECT_EQ(reading.marks.geometry.value, c.value) << c.name;
+        }
+        if (c.cause == S::TooLarge) {
+            const QSizeF pattern = reading.marks.patternMm;
+            const QSizeF scan = reading.marks.scanMm;
+            // Some 16 m of pattern against a slip-sized scan.
+            EXPECT_GT(std::max(pattern.width(), pattern.height()), 10'000) << c.name;
+            EXPECT_LT(std::max(scan.width(), scan.height()), 1000) << c.name;
+        }
     }
 }
 
@@ -74,10 +108,16 @@ TEST(ScanReading, ImagesOfCountlessShapesAreRefused)
         for (int x = 0; x < speckled.width(); ++x)
             line[x] = random() % 2 ? qRgb(255, 255, 255) : qRgb(0, 0, 0);
     }
-    for (const auto& [image, says] : {std::pair{squares, "遠多於"}, std::pair{speckled, "太多太碎"}}) {
+    // The squares are counted; the speckles are too many to part.
+    for (const auto& [image, counted] : {std::pair{squares, true}, std::pair{speckled, false}}) {
         const ScanReading reading = Read(image, 300, DpiSource::File, SmallMarkGeometry());
         EXPECT_EQ(reading.marks.cause, ScanProblem::TooMuchInk);
-        EXPECT_TRUE(reading.marks.problem.contains(QString::fromUtf8(says))) << reading.marks.problem.toStdString();
+        if (counted) {
+            EXPECT_GT(reading.marks.shapeCount,
+                      MaxShapesPerPatternMark * static_cast<int>(reading.marks.patternRects.size()));
+        } else {
+            EXPECT_EQ(reading.marks.shapeCount, 0);
+        }
         EXPECT_TRUE(reading.marks.found.empty());
     }
 }
@@ -129,7 +169,7 @@ TEST(ScanReading, ResolutionAndOrientationComeFromTheMarks)
         slip.turnDegrees = c.turn;
         const QImage image = RenderSyntheticScan(slip).image;
         const ScanReading reading = Read(image, c.givenDpi, c.source, slip.printed);
-        ASSERT_TRUE(reading.marks.complete()) << c.name << ": " << reading.marks.problem.toStdString();
+        ASSERT_TRUE(reading.marks.complete()) << c.name << ": " << static_cast<int>(reading.marks.cause);
         EXPECT_EQ(reading.dpi, c.trueDpi) << c.name;
         EXPECT_EQ(reading.upsideDown, c.turn > 90) << c.name;
         EXPECT_EQ(reading.marks.missingCount(), 0) << c.name;
@@ -156,8 +196,7 @@ TEST(ScanReading, AScanOfTheOtherSlipTypeIsNamed)
     const QImage image = RenderSyntheticScan(slip).image;
     const ScanReading reading = Read(image, 300, DpiSource::File, slip.printed, SlipType::FourStar);
     EXPECT_EQ(reading.marks.cause, ScanProblem::OtherSlip);
-    EXPECT_TRUE(reading.marks.problem.contains(u"這是 3星彩 投注單的測試圖樣，目前調整的是 4星彩"))
-        << reading.marks.problem.toStdString();
+    EXPECT_EQ(reading.marks.slip, SlipType::FourStar);
 }
 
 // 48-bit scans beyond Qt's usual 128 MB for one image are read at 8 bits a
@@ -178,7 +217,7 @@ TEST(ScanImage, SixteenBitChannelsAreRead)
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
     const ScanImage scan = LoadScanImage(buffer, QStringLiteral("wide.png"));
-    ASSERT_TRUE(scan.ok()) << scan.message.toStdString();
+    ASSERT_TRUE(scan.ok()) << static_cast<int>(scan.problem);
     EXPECT_EQ(scan.image.format(), QImage::Format_RGB32);
     EXPECT_EQ(scan.image.size(), QSize(4100, 4100));
     EXPECT_EQ(scan.image.pixel(2000, 3000), qRgb(200, 100, 50));

@@ -2,9 +2,21 @@
 
 #include "print/PrintGeometry.h"
 #include "print/scan/BoxGrid.h"
+#include "print/scan/ScanImage.h"
 #include "print/scan/ScanReading.h"
 
 #include <QString>
+
+// Why the file of `scan` could not be read, or that it was read scaled
+// down; empty when neither.
+QString ScanImageText(const ScanImage& scan);
+
+// Why the marks of a scan cannot be measured, for the user; empty when they
+// can.
+QString ScanMarksProblemText(const ScanMarks& marks);
+
+// "找到黑點 …": the counts for the user.
+QString ScanMarkCountsText(const ScanMarks& marks);
 
 // What the window says when "自動找格子" cannot place the boxes: the cause
 // of `fit`, for the scan of `marks` read at `dpi` for `geometry` and `slip`.

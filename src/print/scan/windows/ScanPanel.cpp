@@ -155,15 +155,15 @@ void ScanPanel::loadFile(const QString& path)
         return;
     ScanImage scan = LoadScanImage(path);
     if (!scan.ok()) {
-        messages_.ShowMessage(scan.message);
+        messages_.ShowMessage(ScanImageText(scan));
         return;
     }
     scan_ = std::move(scan);
     if (scan_.fileDpi > 0)
         txtDpi_->setText(dpiText(scan_.fileDpi));
     picScan_->setImage(scan_.image);
-    if (!scan_.message.isEmpty())
-        messages_.ShowMessage(scan_.message);
+    if (scan_.scaled())
+        messages_.ShowMessage(ScanImageText(scan_));
     findMarks(scan_.fileDpi > 0 ? DpiSource::File : DpiSource::None);
 }
 
@@ -198,6 +198,7 @@ void ScanPanel::findMarks(DpiSource source)
         dpi = 300;
     if (!PlausibleScanDpi(dpi)) {
         marks_ = {};
+        problem_.clear();
         findDpi_ = 0;
         picScan_->setOverlay({});
         showState();
@@ -227,7 +228,7 @@ void ScanPanel::findMarks(DpiSource source)
     reading_ = false;
 
     note_ = ScanReadingNote(reading, dpi, source, scan_.stampedDpi);
-    reading.marks.problem = ScanReadingProblem(reading, source);
+    problem_ = ScanReadingProblem(reading, source);
     marks_ = std::move(reading.marks);
     if (reading.upsideDown) {
         scan_.image = scan_.image.mirrored(true, true);
@@ -242,7 +243,7 @@ void ScanPanel::findMarks(DpiSource source)
     showOverlay();
     showState();
     if (!marks_.complete() && marks_.cause != ScanProblem::Cancelled)
-        messages_.ShowMessage(marks_.problem);
+        messages_.ShowMessage(problem_);
 }
 
 void ScanPanel::showOverlay()
@@ -380,7 +381,7 @@ void ScanPanel::showState()
     }
     lblCounts_->setText(marks_.found.empty() && !marks_.match.ok ? QString() : ScanMarkCountsText(marks_));
     if (!marks_.complete()) {
-        lblScanGuide_->setText(marks_.problem);
+        lblScanGuide_->setText(problem_);
         return;
     }
     if (unsnapped_) {

@@ -81,6 +81,7 @@ private:
     ScanImage scan_;
     double findDpi_ = 0; // the resolution the marks were found at
     ScanMarks marks_;
+    QString problem_; // why marks_ cannot be measured, as told
     std::array<std::optional<QPointF>, ReferenceMarkCount> boxes_{};
     std::array<bool, ReferenceMarkCount> confirmed_{}; // taken without an outline
     std::array<bool, ReferenceMarkCount> asymmetric_{}; // snapped to an outline of uneven sides
