@@ -5,12 +5,16 @@
 #include "records/RecordsSchema.h"
 #include "records/ServerSettings.h"
 
+#include <QDateTime>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
 #include <QRegularExpression>
 #include <QTemporaryFile>
+
+#include <algorithm>
 
 namespace {
 
@@ -20,6 +24,33 @@ namespace {
 QString creationLockPath(const QString& programDir)
 {
     return ProgramFilePath(programDir, QString::fromUtf16(RecordsFileName) + QStringLiteral(".lock"));
+}
+
+// Takes the creation lock, waiting at most `timeoutMs` (-1: as long as it
+// takes). A lock whose program is gone is stale and taken over (QLockFile
+// knows it by the process it names); a lock file that names no process, left
+// empty by a kill between making it and writing into it, is taken over once
+// it is older than a program takes to write it.
+bool takeCreationLock(QLockFile& lock, const QString& programDir, int timeoutMs)
+{
+    const QDeadlineTimer deadline(timeoutMs < 0 ? QDeadlineTimer(QDeadlineTimer::Forever) : QDeadlineTimer(timeoutMs));
+    for (;;) {
+        if (lock.tryLock(static_cast<int>(std::min<qint64>(100, std::max<qint64>(0, deadline.remainingTime())))))
+            return true;
+        if (lock.error() != QLockFile::LockFailedError)
+            return false;
+        qint64 pid = 0;
+        QString host;
+        QString application;
+        const QFileInfo file(creationLockPath(programDir));
+        if (!lock.getLockInfo(&pid, &host, &application) && file.exists() && file.size() == 0
+            && file.lastModified().msecsTo(QDateTime::currentDateTime()) > UnownedLockMs) {
+            lock.removeStaleLockFile();
+            continue;
+        }
+        if (deadline.hasExpired())
+            return false;
+    }
 }
 
 // Removes the half-made files a kill during creation leaves: the temporary
@@ -41,7 +72,7 @@ void removeLeftovers(const QString& programDir)
 RecordsError createRecordsFile(const QString& programDir, const QString& path, const QString& key)
 {
     QLockFile lock(creationLockPath(programDir));
-    if (!lock.lock())
+    if (!takeCreationLock(lock, programDir, -1))
         return RecordsError::CannotCreate;
     removeLeftovers(programDir);
     // Another copy of the program may have made it while this one waited.
@@ -113,7 +144,7 @@ std::unique_ptr<RecordsDatabase> refusedSetting(const QString& message, QString*
 void RemoveRecordsLeftovers(const QString& programDir)
 {
     QLockFile lock(creationLockPath(programDir));
-    if (lock.tryLock(0))
+    if (takeCreationLock(lock, programDir, 0))
         removeLeftovers(programDir);
 }
 

@@ -9,6 +9,11 @@
 
 inline constexpr char16_t RecordsFileName[] = u"4star.mdb";
 
+// How old an empty creation lock file ("4star.mdb.lock" that names no
+// program: its program was killed between making it and writing into it)
+// must be before it is taken over; a running program writes it at once.
+inline constexpr qint64 UnownedLockMs = 1000;
+
 // Removes what a program killed while it made a new records file left
 // behind ("4star.mdb.XXXXXX" and its journal), unless another copy of the
 // program is making one right now. Run at start.

@@ -6,6 +6,7 @@
 #include "records/ServerSettings.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QFileDevice>
 #include <QLockFile>
 #include <QRandomGenerator>
@@ -235,6 +236,11 @@ TEST(RecordsLeftoversTest, AKillDuringCreationLeavesNothingAfterTheNextStart)
         int status = 0;
         ASSERT_EQ(waitpid(child, &status, 0), child);
 
+        // A kill between making the lock file and writing into it leaves it
+        // empty, naming no program: the next start, a moment later, takes it over.
+        const QFileInfo lock(QDir(dir.path()).filePath(QStringLiteral("4star.mdb.lock")));
+        if (lock.exists() && lock.size() == 0)
+            QThread::msleep(static_cast<unsigned long>(UnownedLockMs + 200));
         RemoveRecordsLeftovers(dir.path());
         const QStringList left = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
         EXPECT_TRUE(left.isEmpty() || left == QStringList{QStringLiteral("4star.mdb")})
