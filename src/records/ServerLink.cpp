@@ -159,18 +159,19 @@ PGresult* ServerLink::exec(const char* sql, RecordsError& error)
     return last(error);
 }
 
-RecordsError ServerLink::putCopyData(const char* data, int size)
+template <typename Put>
+RecordsError ServerLink::putWithinTimeout(Put put)
 {
     if (isBad())
         return gone();
     const QDeadlineTimer deadline(timeoutMs_);
     for (;;) {
-        const int put = PQputCopyData(conn_, data, size);
+        const int result = put();
         // Sent on at once, as the server takes it: the rows stream while
         // the next ones are made.
-        if (put == 1)
+        if (result == 1)
             return flush();
-        if (put < 0)
+        if (result < 0)
             return isBad() ? gone() : RecordsError::StatementFailed;
         // libpq's buffer is full: wait until the server takes some of it.
         if (!waitFor(SocketReadable | SocketWritable, deadline))
@@ -180,20 +181,12 @@ RecordsError ServerLink::putCopyData(const char* data, int size)
     }
 }
 
+RecordsError ServerLink::putCopyData(const char* data, int size)
+{
+    return putWithinTimeout([&] { return PQputCopyData(conn_, data, size); });
+}
+
 RecordsError ServerLink::putCopyEnd(const char* failure)
 {
-    if (isBad())
-        return gone();
-    const QDeadlineTimer deadline(timeoutMs_);
-    for (;;) {
-        const int put = PQputCopyEnd(conn_, failure);
-        if (put == 1)
-            return flush();
-        if (put < 0)
-            return isBad() ? gone() : RecordsError::StatementFailed;
-        if (!waitFor(SocketReadable | SocketWritable, deadline))
-            return giveUp();
-        if (PQconsumeInput(conn_) != 1 || PQflush(conn_) < 0)
-            return gone();
-    }
+    return putWithinTimeout([&] { return PQputCopyEnd(conn_, failure); });
 }

@@ -56,6 +56,11 @@ public:
     RecordsError putCopyEnd(const char* failure);
 
 private:
+    // Puts COPY data or its end (`put` returns what PQputCopyData or
+    // PQputCopyEnd return), waiting within the timeout while libpq's buffer
+    // is full, then sends it on.
+    template <typename Put>
+    RecordsError putWithinTimeout(Put put);
     // Waits for the socket (SocketEvents or-ed) until the deadline;
     // false when it passed or the socket failed.
     bool waitFor(int events, const QDeadlineTimer& deadline);

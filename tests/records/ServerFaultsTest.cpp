@@ -3,6 +3,7 @@
 // the server cannot store: each has its own message and changes nothing.
 #include "records/CustomerActions.h"
 #include "records/RecordsSchema.h"
+#include "support/LoopbackListener.h"
 #include "support/RecordsFixture.h"
 
 #include <QDeadlineTimer>
@@ -51,14 +52,7 @@ public:
     explicit FakeService(QByteArray reply)
         : reply_(std::move(reply))
     {
-        socket_ = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t length = sizeof address;
-        if (::bind(socket_, reinterpret_cast<sockaddr*>(&address), length) == 0 && ::listen(socket_, 4) == 0 &&
-            ::getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &length) == 0)
-            port_ = ntohs(address.sin_port);
+        socket_ = ListenOnLoopback(port_);
         thread_ = std::thread([this] {
             for (;;) {
                 const int client = ::accept(socket_, nullptr, nullptr);

@@ -3,6 +3,7 @@
 #include "records/draws/DrawPeriodActions.h"
 #include "records/draws/DrawActions.h"
 #include "records/RecordsSchema.h"
+#include "support/LoopbackListener.h"
 #include "support/RecordsFixture.h"
 
 #include <QElapsedTimer>
@@ -65,14 +66,7 @@ class SilentListener {
 public:
     SilentListener()
     {
-        socket_ = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t length = sizeof address;
-        if (::bind(socket_, reinterpret_cast<sockaddr*>(&address), length) == 0 && ::listen(socket_, 4) == 0 &&
-            ::getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &length) == 0)
-            port_ = ntohs(address.sin_port);
+        socket_ = ListenOnLoopback(port_);
     }
     ~SilentListener() { ::close(socket_); }
     int port() const { return port_; }
